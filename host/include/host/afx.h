@@ -1,0 +1,7 @@
+// Umbrella header of the framework and Win32 subset: base types, CString and
+// CStringArray, files, time, message boxes, critical sections, windows.
+#pragma once
+
+#include "host/win/types.h"
+#include "host/win/cstring.h"
+// Areas add their public headers below as they land.

@@ -1,0 +1,11 @@
+// Umbrella header of the host application's SDK surface: geometry, runtime classes,
+// drawing database, resbufs, editor and documents. The library includes this and
+// afx.h, nothing deeper, so swapping the platform touches only these two files.
+#pragma once
+
+#include "host/afx.h"
+#include "host/ge.h"
+#include "host/rb/adsdef.h"
+#include "host/rb/resbuf.h"
+#include "host/db/errorstatus.h"
+// Areas add their public headers below as they land.

@@ -1,0 +1,150 @@
+// CString (wide, as the framework's CStringW) and CStringArray.
+//
+// A CString owns its characters. GetBuffer hands out a writable buffer that stays
+// valid until ReleaseBuffer or the next change of the string.
+#pragma once
+
+#include <cstdarg>
+#include <string>
+#include <vector>
+
+#include "host/win/types.h"
+
+class CString {
+public:
+    CString() = default;
+    CString(const CString&) = default;
+    CString(CString&&) noexcept = default;
+    CString(const wchar_t* text);
+    CString(const wchar_t* text, int length);
+    // A narrow text is converted from the thread's ANSI code page.
+    CString(const char* text);
+    CString(wchar_t ch, int repeat = 1);
+    explicit CString(const std::wstring& text) : m_s(text) {}
+    ~CString() = default;
+
+    CString& operator=(const CString&) = default;
+    CString& operator=(CString&&) noexcept = default;
+    CString& operator=(const wchar_t* text);
+    CString& operator=(const char* text);
+    CString& operator=(wchar_t ch);
+
+    int GetLength() const { return static_cast<int>(m_s.size()); }
+    bool IsEmpty() const { return m_s.empty(); }
+    void Empty() { m_s.clear(); }
+    wchar_t GetAt(int index) const;
+    void SetAt(int index, wchar_t ch);
+    wchar_t operator[](int index) const { return GetAt(index); }
+    operator const wchar_t*() const { return m_s.c_str(); }
+    const wchar_t* GetString() const { return m_s.c_str(); }
+    const std::wstring& str() const { return m_s; }
+
+    // Writable buffer of at least minLength characters plus a terminator.
+    wchar_t* GetBuffer(int minLength = 0);
+    wchar_t* GetBufferSetLength(int length);
+    // newLength -1: the length is taken up to the first terminator.
+    void ReleaseBuffer(int newLength = -1);
+
+    // Formatting with the wide printf rules of the original platform: %s and %c take
+    // wide arguments (%hs, %S and %C narrow ones), %I64d/%I64u/%I64x and %lld take
+    // 64-bit integers, %ld/%lu/%lx 32-bit ones.
+    void Format(const wchar_t* format, ...);
+    void FormatV(const wchar_t* format, va_list args);
+    void AppendFormat(const wchar_t* format, ...);
+
+    CString& Append(const wchar_t* text);
+    CString& Append(const wchar_t* text, int length);
+    CString& AppendChar(wchar_t ch);
+    CString& operator+=(const CString& other);
+    CString& operator+=(const wchar_t* text);
+    CString& operator+=(wchar_t ch);
+
+    int Compare(const wchar_t* other) const;
+    int CompareNoCase(const wchar_t* other) const;
+
+    int Find(wchar_t ch, int start = 0) const;
+    int Find(const wchar_t* sub, int start = 0) const;
+    int ReverseFind(wchar_t ch) const;
+    int FindOneOf(const wchar_t* chars) const;
+
+    CString Left(int count) const;
+    CString Right(int count) const;
+    CString Mid(int first) const;
+    CString Mid(int first, int count) const;
+    CString SpanIncluding(const wchar_t* chars) const;
+    CString SpanExcluding(const wchar_t* chars) const;
+    CString Tokenize(const wchar_t* delimiters, int& start) const;
+
+    CString& MakeUpper();
+    CString& MakeLower();
+    CString& MakeReverse();
+    CString& Trim();
+    CString& Trim(wchar_t ch);
+    CString& Trim(const wchar_t* chars);
+    CString& TrimLeft();
+    CString& TrimLeft(wchar_t ch);
+    CString& TrimLeft(const wchar_t* chars);
+    CString& TrimRight();
+    CString& TrimRight(wchar_t ch);
+    CString& TrimRight(const wchar_t* chars);
+
+    int Replace(wchar_t oldCh, wchar_t newCh);
+    int Replace(const wchar_t* oldText, const wchar_t* newText);
+    int Remove(wchar_t ch);
+    int Insert(int index, wchar_t ch);
+    int Insert(int index, const wchar_t* text);
+    int Delete(int index, int count = 1);
+
+private:
+    std::wstring m_s;
+};
+
+CString operator+(const CString& a, const CString& b);
+CString operator+(const CString& a, const wchar_t* b);
+CString operator+(const wchar_t* a, const CString& b);
+CString operator+(const CString& a, wchar_t b);
+CString operator+(wchar_t a, const CString& b);
+
+bool operator==(const CString& a, const CString& b);
+bool operator==(const CString& a, const wchar_t* b);
+bool operator==(const wchar_t* a, const CString& b);
+bool operator!=(const CString& a, const CString& b);
+bool operator!=(const CString& a, const wchar_t* b);
+bool operator!=(const wchar_t* a, const CString& b);
+bool operator<(const CString& a, const CString& b);
+bool operator>(const CString& a, const CString& b);
+bool operator<=(const CString& a, const CString& b);
+bool operator>=(const CString& a, const CString& b);
+
+typedef CString CStringW;
+
+// The framework's CStringArray: a growable array of CString, indexed from 0.
+class CStringArray {
+public:
+    CStringArray() = default;
+    CStringArray(const CStringArray&) = default;
+    CStringArray& operator=(const CStringArray&) = default;
+    virtual ~CStringArray() = default;
+
+    INT_PTR GetSize() const { return static_cast<INT_PTR>(m_items.size()); }
+    INT_PTR GetCount() const { return GetSize(); }
+    INT_PTR GetUpperBound() const { return GetSize() - 1; }
+    bool IsEmpty() const { return m_items.empty(); }
+    void SetSize(INT_PTR newSize, INT_PTR growBy = -1);
+
+    const CString& GetAt(INT_PTR index) const;
+    void SetAt(INT_PTR index, const CString& value);
+    CString& ElementAt(INT_PTR index);
+    const CString& operator[](INT_PTR index) const { return GetAt(index); }
+    CString& operator[](INT_PTR index) { return ElementAt(index); }
+
+    INT_PTR Add(const CString& value);
+    INT_PTR Append(const CStringArray& other);
+    void Copy(const CStringArray& other) { m_items = other.m_items; }
+    void InsertAt(INT_PTR index, const CString& value, INT_PTR count = 1);
+    void RemoveAt(INT_PTR index, INT_PTR count = 1);
+    void RemoveAll() { m_items.clear(); }
+
+private:
+    std::vector<CString> m_items;
+};

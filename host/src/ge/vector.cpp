@@ -1,0 +1,2 @@
+// Geometry basics: to be completed by the geometry work.
+#include "host/ge.h"

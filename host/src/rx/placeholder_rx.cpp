@@ -1,0 +1,1 @@
+// placeholder so the area builds before its sources land
