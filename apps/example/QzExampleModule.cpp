@@ -1,0 +1,44 @@
+// An example sibling module: one command that draws through the library.
+//
+// QZEXAMPLE makes a line, a chain of three lines, a ray and three texts in the current
+// space, appends one more line to model space through CGUtilDb, notes the command in
+// the command log and reports on the command line.
+#include <host/arx.h>
+#include <qzbase/entity/CGUtilDb.h>
+#include <qzbase/entity/QzEntCreate.h>
+#include <qzbase/frame/QzErrLog.h>
+#include <qzbase/frame/QzTrack.h>
+
+extern "C" __attribute__((visibility("default"))) int QzExampleCommand()
+{
+    int made = 0;
+    AcDbObjectId id;
+    made += QzFun::ent::CreateLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0), id);
+
+    AcGePoint3dArray chain;
+    chain.append(AcGePoint3d(0, 10, 0));
+    chain.append(AcGePoint3d(50, 10, 0));
+    chain.append(AcGePoint3d(50, 60, 0));
+    chain.append(AcGePoint3d(0, 60, 0));
+    AcDbObjectIdArray chainIds;
+    if (QzFun::ent::CreateLineArr(chain, chainIds))
+        made += chainIds.length();
+
+    made += QzFun::ent::CreateRay(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 1, 0), id);
+
+    made += QzFun::ent::CreateText(L"QzBase", AcGePoint3d(10, 20, 0), 2.5, 0.0, QZE::eAlignMidMid, id);
+    made += QzFun::ent::CreateText(L"左下对齐", AcGePoint3d(10, 30, 0), -3.5, 0.5, QZE::eAlignBottomLeft, id);
+    made += QzFun::ent::CreateText(L"base", AcGePoint3d(10, 40, 0), 1.0, 0.0, static_cast<QZE::EAlign_T>(0), id);
+
+    AcDbLine* extra = QZ_TRACK(new AcDbLine(AcGePoint3d(0, -10, 0), AcGePoint3d(100, -10, 0)));
+    if (CGUtilDb::append(extra, id) == 1)
+        ++made;
+    else {
+        QZ_UNTRACK(extra);
+        delete extra;
+    }
+
+    QzCls::oth::CErrLog::Instance()->PrintCmdMsg(L"QZEXAMPLE");
+    QzAcutPrintfPromp(L"\nQZEXAMPLE: %d entities made.", made);
+    return made;
+}
