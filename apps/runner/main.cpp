@@ -1,0 +1,2 @@
+// The host runner (being written).
+int main() { return 0; }

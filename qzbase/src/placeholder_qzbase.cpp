@@ -1,0 +1,1 @@
+// Keeps the library target buildable while its sources land.
