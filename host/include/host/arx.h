@@ -9,3 +9,4 @@
 #include "host/rb/resbuf.h"
 #include "host/db/errorstatus.h"
 // Areas add their public headers below as they land.
+#include "host/ed/cmdline.h"
