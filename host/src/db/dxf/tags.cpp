@@ -1,0 +1,227 @@
+// Group-code reader and writer over memory buffers.
+#include "host/db/dxf/tags.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "host/db/dxf/text.h"
+
+namespace host::dxf {
+
+TagReader::TagReader(std::string_view buffer) : m_buf(buffer)
+{
+    // A UTF-8 byte-order mark before the first code line is not part of the file.
+    if (m_buf.size() >= 3 && std::memcmp(m_buf.data(), "\xEF\xBB\xBF", 3) == 0)
+        m_pos = 3;
+}
+
+bool TagReader::nextLine(std::string_view& line)
+{
+    if (m_pos >= m_buf.size())
+        return false;
+    const char* start = m_buf.data() + m_pos;
+    std::size_t left = m_buf.size() - m_pos;
+    const void* nl = std::memchr(start, '\n', left);
+    std::size_t len = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - start) : left;
+    m_pos += nl ? len + 1 : len;
+    if (len > 0 && start[len - 1] == '\r')
+        --len;
+    line = std::string_view(start, len);
+    return true;
+}
+
+Acad::ErrorStatus TagReader::next(Tag& tag)
+{
+    if (m_havePeek) {
+        m_havePeek = false;
+        tag = m_peek;
+        return Acad::eOk;
+    }
+    if (m_failed != Acad::eOk)
+        return m_failed;
+    std::string_view codeLine;
+    if (!nextLine(codeLine))
+        return m_failed = Acad::eEndOfFile;
+    ++m_line;
+    long long code = 0;
+    if (!parseInt(codeLine, code) || code < kMinFileCode || code > kMaxFileCode)
+        return m_failed = Acad::eInvalidDxfCode;
+    std::string_view value;
+    if (!nextLine(value))
+        return m_failed = Acad::eEndOfFile;
+    ++m_line;
+    tag.code = static_cast<int>(code);
+    tag.value = value;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus TagReader::peek(Tag& tag)
+{
+    if (!m_havePeek) {
+        Acad::ErrorStatus es = next(m_peek);
+        if (es != Acad::eOk)
+            return es;
+        m_havePeek = true;
+    }
+    tag = m_peek;
+    return Acad::eOk;
+}
+
+// ---- values -------------------------------------------------------------------------
+
+std::string_view trimmed(std::string_view t)
+{
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
+        t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r'))
+        t.remove_suffix(1);
+    return t;
+}
+
+namespace {
+
+std::string_view numberText(std::string_view text)
+{
+    text = trimmed(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    return text;
+}
+
+}  // namespace
+
+bool parseDouble(std::string_view text, double& value)
+{
+    text = numberText(text);
+    if (text.empty())
+        return false;
+    double v = 0.0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+bool parseInt(std::string_view text, long long& value)
+{
+    text = numberText(text);
+    if (text.empty())
+        return false;
+    long long v = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size())
+        return false;
+    value = v;
+    return true;
+}
+
+bool parseInt16(std::string_view text, short& value)
+{
+    long long v = 0;
+    if (!parseInt(text, v) || v < -32768 || v > 32767)
+        return false;
+    value = static_cast<short>(v);
+    return true;
+}
+
+bool parseInt32(std::string_view text, std::int32_t& value)
+{
+    long long v = 0;
+    if (!parseInt(text, v) || v < INT32_MIN || v > INT32_MAX)
+        return false;
+    value = static_cast<std::int32_t>(v);
+    return true;
+}
+
+bool parseHandle(std::string_view text, std::uint64_t& value)
+{
+    text = trimmed(text);
+    if (text.empty() || text.size() > 16)
+        return false;
+    std::uint64_t v = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), v, 16);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size())
+        return false;
+    value = v;
+    return true;
+}
+
+std::string handleText(std::uint64_t value)
+{
+    char buf[17];
+    auto r = std::to_chars(buf, buf + sizeof buf, value, 16);
+    for (char* p = buf; p != r.ptr; ++p)
+        if (*p >= 'a' && *p <= 'f')
+            *p = static_cast<char>(*p - 'a' + 'A');
+    return std::string(buf, r.ptr);
+}
+
+// ---- writer -------------------------------------------------------------------------
+
+void TagWriter::codeLine(int code)
+{
+    char buf[16];
+    auto r = std::to_chars(buf, buf + sizeof buf, code);
+    std::size_t n = static_cast<std::size_t>(r.ptr - buf);
+    if (n < 3)
+        m_buf.append(3 - n, ' ');
+    m_buf.append(buf, n);
+    m_buf += "\r\n";
+}
+
+void TagWriter::raw(int code, std::string_view value)
+{
+    codeLine(code);
+    m_buf.append(value);
+    m_buf += "\r\n";
+}
+
+void TagWriter::text(int code, std::wstring_view value)
+{
+    codeLine(code);
+    encodeText(value, m_buf);
+    m_buf += "\r\n";
+}
+
+void TagWriter::real(int code, double value)
+{
+    codeLine(code);
+    char buf[40];
+    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    std::size_t n = static_cast<std::size_t>(r.ptr - buf);
+    m_buf.append(buf, n);
+    // Keep reals recognisable as reals: "1.0", not "1".
+    if (!std::isfinite(value))
+        m_nonFinite = true;
+    else if (!std::memchr(buf, '.', n) && !std::memchr(buf, 'e', n))
+        m_buf += ".0";
+    m_buf += "\r\n";
+}
+
+void TagWriter::integer(int code, long long value)
+{
+    codeLine(code);
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    m_buf.append(buf, r.ptr);
+    m_buf += "\r\n";
+}
+
+void TagWriter::handle(int code, std::uint64_t value)
+{
+    codeLine(code);
+    m_buf += handleText(value);
+    m_buf += "\r\n";
+}
+
+void TagWriter::point(int code, double x, double y, double z, bool withZ)
+{
+    real(code, x);
+    real(code + 10, y);
+    if (withZ)
+        real(code + 20, z);
+}
+
+}  // namespace host::dxf
