@@ -1,0 +1,23 @@
+// host::sim controls for resbuf chains: live counts of what the host allocated.
+//
+// The counts run for the whole process (a session reset does not clear them); a test
+// takes them before and after the code under test and compares, so a chain that was
+// not released shows up as a difference.
+#pragma once
+
+namespace host::sim {
+
+struct RbCounts {
+    long nodes = 0;    // nodes made by acutNewRb and not yet released by acutRelRb
+    long strings = 0;  // texts made by acutNewString (or by the host for a node) not yet freed
+    long chunks = 0;   // byte runs allocated by the host for binary nodes not yet freed
+    bool operator==(const RbCounts& o) const
+    {
+        return nodes == o.nodes && strings == o.strings && chunks == o.chunks;
+    }
+    bool operator!=(const RbCounts& o) const { return !(*this == o); }
+};
+
+RbCounts rbLive();
+
+}  // namespace host::sim
