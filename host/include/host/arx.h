@@ -7,6 +7,7 @@
 #include "host/ge.h"
 #include "host/rb/adsdef.h"
 #include "host/rb/resbuf.h"
+#include "host/rb/xdata.h"
 #include "host/db/errorstatus.h"
 // Areas add their public headers below as they land.
 #include "host/ed/cmdline.h"
