@@ -4,4 +4,6 @@
 
 #include "host/win/types.h"
 #include "host/win/cstring.h"
+#include "host/win/error.h"
+#include "host/win/codepage.h"
 // Areas add their public headers below as they land.

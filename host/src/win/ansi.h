@@ -8,8 +8,8 @@
 
 namespace host::win::detail {
 
-// Converts `length` bytes of ANSI text to wide text; bytes the code page cannot map
-// become U+FFFD, an incomplete trailing sequence is dropped.
+// Converts `length` bytes of ANSI text (the thread's code page) to wide text; bytes the
+// code page does not define become its default character.
 std::wstring ansiToWide(const char* text, std::size_t length);
 
 // Formats with the wide printf rules of the original platform; appends to `out`.

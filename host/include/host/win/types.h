@@ -39,6 +39,12 @@ typedef char* LPSTR;
 typedef void* LPVOID;
 typedef const void* LPCVOID;
 typedef void* HANDLE;
+typedef BOOL* LPBOOL;
+typedef DWORD* LPDWORD;
+typedef const char* LPCCH;
+typedef const wchar_t* LPCWCH;
+typedef char* LPCH;
+typedef wchar_t* LPWCH;
 
 // Handles are opaque pointers to host-side structures.
 struct HINSTANCE__;
