@@ -1,0 +1,16 @@
+// Entity names (ads_name) of database objects.
+//
+// An entity name carries the object id's 64-bit number in its first word and 0 in its
+// second; it names the object for as long as the object's database lives.
+#pragma once
+
+#include "host/db/dbid.h"
+#include "host/db/errorstatus.h"
+#include "host/rb/adsdef.h"
+
+// The entity name of an object id. eNullObjectId for the null id, eInvalidInput for an id
+// whose database is gone; objName is untouched on failure.
+Acad::ErrorStatus acdbGetAdsName(ads_name& objName, AcDbObjectId objId);
+// The object id of an entity name. eInvalidInput for a null pointer, a selection-set name
+// or a name that names no live object; objId is untouched on failure.
+Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& objId, const ads_name objName);

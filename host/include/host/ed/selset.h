@@ -1,0 +1,36 @@
+// Selection sets: named, ordered sets of entities held by the host.
+//
+// A set is created by acedSSAdd (or acedSSGet) and lives until acedSSFree; the caller
+// owns that obligation. At most 128 sets are open at once: creating one more fails.
+// Members are entity names (see entname.h), kept in the order they were added, each
+// entity at most once.
+#pragma once
+
+#include "host/rb/adsdef.h"
+#include "host/rx/adesk.h"
+
+// The greatest number of selection sets open at once.
+constexpr int kMaxOpenSelectionSets = 128;
+
+// ename null, ss null: creates an empty set in result. ename given, ss null: creates a
+// set holding the entity. Both given: adds the entity to ss (nothing when it is already
+// a member) and copies ss into result. RTNORM; RTERROR when ename names no entity, ss
+// names no open set, ss is given without an entity, or 128 sets are already open;
+// result is untouched on failure. result may be ss itself.
+int acedSSAdd(const ads_name ename, const ads_name ss, ads_name result);
+// Removes the entity from the set. RTNORM; RTERROR when either is unknown or the entity
+// is not a member.
+int acedSSDel(const ads_name ename, const ads_name ss);
+// Frees the set. RTNORM; RTERROR for a name that names no open set.
+int acedSSFree(const ads_name ss);
+// Number of members (a 32-bit count). RTNORM; RTERROR for an unknown set, len untouched.
+int acedSSLength(const ads_name ss, Adesk::Int32* len);
+// The entity name of member i (from 0). RTNORM; RTERROR for an unknown set or an index
+// out of range, entres untouched.
+int acedSSName(const ads_name ss, Adesk::Int32 i, ads_name entres);
+// RTNORM when the entity is a member of the set, else RTERROR.
+int acedSSMemb(const ads_name ename, const ads_name ss);
+
+// Interactive and filtered selection is not built yet: answers RTERROR and records a
+// note; ss is untouched.
+int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* filter, ads_name ss);

@@ -1,0 +1,187 @@
+// Entity names and selection sets.
+#include "host/ed/selset.h"
+
+#include <algorithm>
+#include <map>
+
+#include "host/db/dbentity.h"
+#include "host/ed/entname.h"
+#include "host/sim/ed.h"
+#include "host/sim/sim.h"
+#include "selset_internal.h"
+
+namespace host::ed {
+namespace {
+
+// Second word of a selection-set name; entity names carry 0 there.
+constexpr std::int64_t kSetTag = 0x5353455400000000LL;
+
+struct Sets {
+    std::map<std::int64_t, std::vector<AcDbObjectId>> open;
+    std::int64_t next = 1;
+};
+
+Sets& sets()
+{
+    static Sets s;
+    return s;
+}
+
+std::vector<AcDbObjectId>* findSet(const ads_name ss)
+{
+    if (!ss || ss[1] != kSetTag)
+        return nullptr;
+    auto it = sets().open.find(ss[0]);
+    return it == sets().open.end() ? nullptr : &it->second;
+}
+
+// The live, unerased entity an entity name names; null id otherwise.
+AcDbObjectId entityOf(const ads_name ename)
+{
+    AcDbObjectId id;
+    if (!ename || acdbGetObjectId(id, ename) != Acad::eOk || id.isErased())
+        return AcDbObjectId();
+    AcRxClass* cls = id.objectClass();
+    if (!cls || !cls->isDerivedFrom(AcDbEntity::desc()))
+        return AcDbObjectId();
+    return id;
+}
+
+void nameOf(std::int64_t number, ads_name out)
+{
+    out[0] = number;
+    out[1] = kSetTag;
+}
+
+}  // namespace
+
+bool createSelectionSet(const std::vector<AcDbObjectId>& ids, ads_name name)
+{
+    Sets& s = sets();
+    if (static_cast<int>(s.open.size()) >= kMaxOpenSelectionSets)
+        return false;
+    std::vector<AcDbObjectId> members;
+    for (const AcDbObjectId& id : ids)
+        if (std::find(members.begin(), members.end(), id) == members.end())
+            members.push_back(id);
+    const std::int64_t number = s.next++;
+    s.open.emplace(number, std::move(members));
+    nameOf(number, name);
+    return true;
+}
+
+int openSelectionSetCount()
+{
+    return static_cast<int>(sets().open.size());
+}
+
+void resetSelectionSets()
+{
+    sets() = Sets{};
+}
+
+}  // namespace host::ed
+
+using namespace host::ed;
+
+Acad::ErrorStatus acdbGetAdsName(ads_name& objName, AcDbObjectId objId)
+{
+    if (objId.isNull())
+        return Acad::eNullObjectId;
+    if (!objId.isValid())
+        return Acad::eInvalidInput;
+    objName[0] = objId.asOldId();
+    objName[1] = 0;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& objId, const ads_name objName)
+{
+    if (!objName || objName[1] != 0 || objName[0] == 0)
+        return Acad::eInvalidInput;
+    AcDbObjectId id;
+    id.setFromOldId(objName[0]);
+    if (id.isNull())
+        return Acad::eInvalidInput;
+    objId = id;
+    return Acad::eOk;
+}
+
+int acedSSAdd(const ads_name ename, const ads_name ss, ads_name result)
+{
+    if (!result)
+        return RTERROR;
+    if (!ename) {
+        if (ss)
+            return RTERROR;
+        return createSelectionSet({}, result) ? RTNORM : RTERROR;
+    }
+    const AcDbObjectId id = entityOf(ename);
+    if (id.isNull())
+        return RTERROR;
+    if (!ss)
+        return createSelectionSet({id}, result) ? RTNORM : RTERROR;
+    std::vector<AcDbObjectId>* set = findSet(ss);
+    if (!set)
+        return RTERROR;
+    if (std::find(set->begin(), set->end(), id) == set->end())
+        set->push_back(id);
+    const std::int64_t number = ss[0];
+    nameOf(number, result);
+    return RTNORM;
+}
+
+int acedSSDel(const ads_name ename, const ads_name ss)
+{
+    std::vector<AcDbObjectId>* set = findSet(ss);
+    AcDbObjectId id;
+    if (!set || !ename || acdbGetObjectId(id, ename) != Acad::eOk)
+        return RTERROR;
+    auto it = std::find(set->begin(), set->end(), id);
+    if (it == set->end())
+        return RTERROR;
+    set->erase(it);
+    return RTNORM;
+}
+
+int acedSSFree(const ads_name ss)
+{
+    if (!findSet(ss))
+        return RTERROR;
+    sets().open.erase(ss[0]);
+    return RTNORM;
+}
+
+int acedSSLength(const ads_name ss, Adesk::Int32* len)
+{
+    const std::vector<AcDbObjectId>* set = findSet(ss);
+    if (!set || !len)
+        return RTERROR;
+    *len = static_cast<Adesk::Int32>(set->size());
+    return RTNORM;
+}
+
+int acedSSName(const ads_name ss, Adesk::Int32 i, ads_name entres)
+{
+    const std::vector<AcDbObjectId>* set = findSet(ss);
+    if (!set || !entres || i < 0 || static_cast<std::size_t>(i) >= set->size())
+        return RTERROR;
+    entres[0] = (*set)[static_cast<std::size_t>(i)].asOldId();
+    entres[1] = 0;
+    return RTNORM;
+}
+
+int acedSSMemb(const ads_name ename, const ads_name ss)
+{
+    const std::vector<AcDbObjectId>* set = findSet(ss);
+    AcDbObjectId id;
+    if (!set || !ename || acdbGetObjectId(id, ename) != Acad::eOk)
+        return RTERROR;
+    return std::find(set->begin(), set->end(), id) != set->end() ? RTNORM : RTERROR;
+}
+
+int acedSSGet(const ACHAR*, const void*, const void*, const resbuf*, ads_name)
+{
+    host::sim::notImplemented("acedSSGet");
+    return RTERROR;
+}

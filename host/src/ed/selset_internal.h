@@ -1,0 +1,19 @@
+// Host side of the selection sets, for the editor's own selection entry points.
+#pragma once
+
+#include <vector>
+
+#include "host/db/dbid.h"
+#include "host/rb/adsdef.h"
+
+namespace host::ed {
+
+// Creates an open set holding the ids in order (duplicates dropped); false, name
+// untouched, when 128 sets are already open.
+bool createSelectionSet(const std::vector<AcDbObjectId>& ids, ads_name name);
+// Number of open sets.
+int openSelectionSetCount();
+// Frees every set.
+void resetSelectionSets();
+
+}  // namespace host::ed

@@ -1,0 +1,522 @@
+// The host's system-variable table: typed, case-insensitive, with read-only flags and
+// value ranges; the view and UCS variables are read from and written to the editor's
+// view model.
+#include "host/ed/sysvar.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "editor_state.h"
+#include "host/rb/resbuf.h"
+#include "host/sim/ed.h"
+#include "host/sim/sim.h"
+
+namespace host::ed {
+namespace {
+
+struct Value {
+    short s = 0;
+    LONG l = 0;
+    double r = 0;
+    double p[3] = {0, 0, 0};
+    std::wstring text;
+};
+
+struct Var {
+    short type = RTSHORT;
+    bool readOnly = false;
+    Value value;                                 // the stored value
+    std::function<void(Value&)> read;            // computed variables: fill from the model
+    std::function<void(const Value&)> write;     // computed variables: change the model
+    std::function<bool(const Value&)> accepts;   // range of values acedSetVar takes
+};
+
+std::wstring key(const wchar_t* name)
+{
+    std::wstring k(name);
+    for (wchar_t& c : k)
+        if (c >= L'a' && c <= L'z')
+            c = static_cast<wchar_t>(c - L'a' + L'A');
+    return k;
+}
+
+std::map<std::wstring, Var>& table()
+{
+    static std::map<std::wstring, Var> t;
+    return t;
+}
+
+Var* find(const wchar_t* name)
+{
+    auto it = table().find(key(name));
+    return it == table().end() ? nullptr : &it->second;
+}
+
+std::function<bool(const Value&)> shortRange(short lo, short hi)
+{
+    return [lo, hi](const Value& v) { return v.s >= lo && v.s <= hi; };
+}
+
+Var& add(const wchar_t* name, short type, bool readOnly)
+{
+    Var& v = table()[key(name)];
+    v = Var{};
+    v.type = type;
+    v.readOnly = readOnly;
+    return v;
+}
+
+void addShort(const wchar_t* name, short value, bool readOnly = false,
+              std::function<bool(const Value&)> accepts = nullptr)
+{
+    Var& v = add(name, RTSHORT, readOnly);
+    v.value.s = value;
+    v.accepts = std::move(accepts);
+}
+
+void addReal(const wchar_t* name, double value, bool readOnly = false, bool nonNegative = false)
+{
+    Var& v = add(name, RTREAL, readOnly);
+    v.value.r = value;
+    if (nonNegative)
+        v.accepts = [](const Value& x) { return x.r >= 0; };
+}
+
+void addText(const wchar_t* name, const wchar_t* value, bool readOnly = false)
+{
+    add(name, RTSTR, readOnly).value.text = value;
+}
+
+void addPoint(const wchar_t* name, short type, double x, double y, double z, bool readOnly = false)
+{
+    Var& v = add(name, type, readOnly);
+    v.value.p[0] = x;
+    v.value.p[1] = y;
+    v.value.p[2] = z;
+}
+
+// A variable of the view or UCS model: read-only for acedSetVar, written by host::sim.
+void addModel(const wchar_t* name, short type, std::function<void(Value&)> read,
+              std::function<void(const Value&)> write)
+{
+    Var& v = add(name, type, true);
+    v.read = std::move(read);
+    v.write = std::move(write);
+}
+
+void toUser(const double world[3], bool disp, double out[3])
+{
+    convert(world, kWorld, kUser, disp, out);
+}
+
+void fromUser(const double user[3], bool disp, double out[3])
+{
+    convert(user, kUser, kWorld, disp, out);
+}
+
+bool isWorldUcs()
+{
+    const Ucs& u = editor().ucs;
+    const Ucs w;
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(u.origin[i] - w.origin[i]) > 1e-10 || std::fabs(u.x[i] - w.x[i]) > 1e-12 ||
+            std::fabs(u.y[i] - w.y[i]) > 1e-12)
+            return false;
+    return true;
+}
+
+void addModelVariables()
+{
+    addModel(
+        L"VIEWCTR", RT3DPOINT,
+        [](Value& v) {
+            const View& view = editor().view;
+            const double d[3] = {view.centre[0], view.centre[1], 0};
+            convert(d, kDisplay, kUser, false, v.p);
+        },
+        [](const Value& v) {
+            double d[3];
+            convert(v.p, kUser, kDisplay, false, d);
+            editor().view.centre[0] = d[0];
+            editor().view.centre[1] = d[1];
+        });
+    addModel(
+        L"VIEWSIZE", RTREAL, [](Value& v) { v.r = editor().view.height; },
+        [](const Value& v) {
+            if (v.r > 0)
+                editor().view.height = v.r;
+        });
+    addModel(
+        L"SCREENSIZE", RTPOINT,
+        [](Value& v) {
+            v.p[0] = editor().view.widthPx;
+            v.p[1] = editor().view.heightPx;
+        },
+        [](const Value& v) { host::sim::setScreenSize(static_cast<int>(v.p[0]), static_cast<int>(v.p[1])); });
+    addModel(
+        L"VIEWDIR", RT3DPOINT, [](Value& v) { toUser(editor().view.dir, true, v.p); },
+        [](const Value& v) {
+            double w[3];
+            fromUser(v.p, true, w);
+            const View& view = editor().view;
+            host::sim::setViewDirection(w, view.target, view.twist);
+        });
+    addModel(
+        L"TARGET", RT3DPOINT, [](Value& v) { toUser(editor().view.target, false, v.p); },
+        [](const Value& v) { fromUser(v.p, false, editor().view.target); });
+    addModel(
+        L"VIEWTWIST", RTREAL, [](Value& v) { v.r = editor().view.twist; },
+        [](const Value& v) { editor().view.twist = v.r; });
+    addModel(
+        L"UCSORG", RT3DPOINT,
+        [](Value& v) {
+            for (int i = 0; i < 3; ++i)
+                v.p[i] = editor().ucs.origin[i];
+        },
+        [](const Value& v) {
+            for (int i = 0; i < 3; ++i)
+                editor().ucs.origin[i] = v.p[i];
+        });
+    addModel(
+        L"UCSXDIR", RT3DPOINT,
+        [](Value& v) {
+            for (int i = 0; i < 3; ++i)
+                v.p[i] = editor().ucs.x[i];
+        },
+        [](const Value& v) {
+            const Ucs& u = editor().ucs;
+            host::sim::setUcs(u.origin, v.p, u.y);
+        });
+    addModel(
+        L"UCSYDIR", RT3DPOINT,
+        [](Value& v) {
+            for (int i = 0; i < 3; ++i)
+                v.p[i] = editor().ucs.y[i];
+        },
+        [](const Value& v) {
+            const Ucs& u = editor().ucs;
+            host::sim::setUcs(u.origin, u.x, v.p);
+        });
+    addModel(
+        L"WORLDUCS", RTSHORT, [](Value& v) { v.s = isWorldUcs() ? 1 : 0; }, [](const Value&) {});
+}
+
+bool validPdmode(const Value& v)
+{
+    const int low = v.s & 31, high = v.s & ~31;
+    return v.s >= 0 && low <= 4 && high <= 96;
+}
+
+void addDefaults()
+{
+    table().clear();
+    const std::wstring install = host::sim::hostInstallFolder();
+
+    // Command behaviour and input.
+    addShort(L"CMDECHO", 1, false, shortRange(0, 1));
+    addShort(L"CMDACTIVE", 0, true);
+    addText(L"CMDNAMES", L"", true);
+    addShort(L"FILEDIA", 1, false, shortRange(0, 1));
+    addShort(L"CMDDIA", 1, false, shortRange(0, 1));
+    addShort(L"EXPERT", 0, false, shortRange(0, 5));
+    addShort(L"NOMUTT", 0, false, shortRange(0, 1));
+    addShort(L"ATTREQ", 1, false, shortRange(0, 1));
+    addShort(L"ATTDIA", 0, false, shortRange(0, 1));
+    addShort(L"HIGHLIGHT", 1, false, shortRange(0, 1));
+    addShort(L"PICKFIRST", 1, false, shortRange(0, 1));
+    addShort(L"PICKADD", 1, false, shortRange(0, 2));
+    addShort(L"PICKAUTO", 1, false, shortRange(0, 7));
+    addShort(L"PICKBOX", 3, false, shortRange(0, 50));
+    addShort(L"APERTURE", 10, false, shortRange(1, 50));
+    addShort(L"GRIPS", 1, false, shortRange(0, 2));
+    addShort(L"DRAGMODE", 2, false, shortRange(0, 2));
+    addShort(L"BLIPMODE", 0, false, shortRange(0, 1));
+    addShort(L"DELOBJ", 1, false, shortRange(-2, 3));
+    addShort(L"QAFLAGS", 0);
+    addText(L"MODEMACRO", L"");
+    addShort(L"DEMANDLOAD", 3, false, shortRange(0, 3));
+
+    // Drafting aids.
+    addShort(L"OSMODE", 4133, false, shortRange(0, 32767));
+    addShort(L"AUTOSNAP", 63, false, shortRange(0, 63));
+    addShort(L"SNAPMODE", 0, false, shortRange(0, 1));
+    addShort(L"ORTHOMODE", 0, false, shortRange(0, 1));
+    addShort(L"GRIDMODE", 0, false, shortRange(0, 1));
+    addPoint(L"SNAPUNIT", RTPOINT, 10, 10, 0);
+    addPoint(L"GRIDUNIT", RTPOINT, 10, 10, 0);
+    addPoint(L"LASTPOINT", RT3DPOINT, 0, 0, 0);
+
+    // Undo.
+    addShort(L"UNDOCTL", 21, true);
+    addShort(L"UNDOMARKS", 0, true);
+
+    // Drawing settings.
+    addText(L"CLAYER", L"0");
+    addText(L"CELTYPE", L"BYLAYER");
+    addText(L"CECOLOR", L"BYLAYER");
+    addText(L"TEXTSTYLE", L"Standard");
+    addText(L"CTAB", L"Model");
+    addReal(L"TEXTSIZE", 2.5, false, true);
+    addReal(L"LTSCALE", 1.0);
+    addReal(L"CELTSCALE", 1.0);
+    addReal(L"ELEVATION", 0.0);
+    addReal(L"THICKNESS", 0.0);
+    addReal(L"PLINEWID", 0.0, false, true);
+    addReal(L"OFFSETDIST", -1.0);
+    addReal(L"DIMSCALE", 1.0, false, true);
+    addShort(L"PDMODE", 0, false, validPdmode);
+    addReal(L"PDSIZE", 0.0);
+    addShort(L"SORTENTS", 127, false, shortRange(0, 127));
+    addShort(L"MIRRTEXT", 0, false, shortRange(0, 1));
+    addShort(L"PEDITACCEPT", 0, false, shortRange(0, 1));
+    addShort(L"LUNITS", 2, false, shortRange(1, 5));
+    addShort(L"LUPREC", 4, false, shortRange(0, 8));
+    addShort(L"AUNITS", 0, false, shortRange(0, 4));
+    addShort(L"AUPREC", 0, false, shortRange(0, 8));
+    addReal(L"ANGBASE", 0.0);
+    addShort(L"ANGDIR", 0, false, shortRange(0, 1));
+    addShort(L"INSUNITS", 4, false, shortRange(0, 24));
+    addShort(L"MEASUREMENT", 1, false, shortRange(0, 1));
+    addPoint(L"LIMMIN", RTPOINT, 0, 0, 0);
+    addPoint(L"LIMMAX", RTPOINT, 420, 297, 0);
+    addPoint(L"EXTMIN", RT3DPOINT, 1e20, 1e20, 1e20, true);
+    addPoint(L"EXTMAX", RT3DPOINT, -1e20, -1e20, -1e20, true);
+    addShort(L"DBMOD", 0, true);
+    addText(L"UCSNAME", L"", true);
+
+    // Viewports and views.
+    addShort(L"TILEMODE", 1, false, shortRange(0, 1));
+    addShort(L"CVPORT", 2, false, shortRange(1, 2));
+    addShort(L"VIEWMODE", 0, true);
+    addReal(L"LENSLENGTH", 50.0, true);
+    addReal(L"FRONTZ", 0.0, true);
+    addReal(L"BACKZ", 0.0, true);
+    addModelVariables();
+
+    // The host and the drawing's file.
+    addText(L"ACADVER", L"18.0s (LMS Tech)", true);
+    addText(L"PRODUCT", L"AutoCAD", true);
+    addText(L"PLATFORM", L"Microsoft Windows NT Version 6.1 (x64)", true);
+    addText(L"ACADPREFIX", (install + L"support;" + install + L"fonts;" + install + L"help;").c_str(),
+            true);
+    addText(L"DWGPREFIX", L"C:\\Users\\cad\\Documents\\", true);
+    addText(L"DWGNAME", L"Drawing1.dwg", true);
+    addShort(L"DWGTITLED", 0, true);
+    addText(L"DWGCODEPAGE", L"ANSI_936", true);
+    addText(L"SYSCODEPAGE", L"ANSI_936", true);
+    addText(L"LOGINNAME", L"cad", true);
+    addShort(L"SDI", 0, false, shortRange(0, 3));
+    addShort(L"LISPINIT", 1, false, shortRange(0, 1));
+}
+
+// The value of a resbuf for a variable of the type; false for another type or a value
+// that no variable can hold (non-finite numbers, a null text).
+bool valueOf(short varType, const resbuf& rb, Value& out)
+{
+    switch (varType) {
+    case RTSHORT:
+        if (rb.restype != RTSHORT)
+            return false;
+        out.s = rb.resval.rint;
+        return true;
+    case RTLONG:
+        if (rb.restype == RTLONG)
+            out.l = rb.resval.rlong;
+        else if (rb.restype == RTSHORT)
+            out.l = rb.resval.rint;
+        else
+            return false;
+        return true;
+    case RTREAL:
+        if ((rb.restype != RTREAL && rb.restype != RTANG) || !std::isfinite(rb.resval.rreal))
+            return false;
+        out.r = rb.resval.rreal;
+        return true;
+    case RTSTR:
+        if (rb.restype != RTSTR || !rb.resval.rstring)
+            return false;
+        out.text = rb.resval.rstring;
+        return true;
+    case RTPOINT:
+    case RT3DPOINT: {
+        if (rb.restype != varType)
+            return false;
+        const int n = varType == RTPOINT ? 2 : 3;
+        for (int i = 0; i < 3; ++i) {
+            const double c = i < n ? rb.resval.rpoint[i] : 0.0;
+            if (!std::isfinite(c))
+                return false;
+            out.p[i] = c;
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+Value currentValue(const Var& v)
+{
+    Value value = v.value;
+    if (v.read)
+        v.read(value);
+    return value;
+}
+
+// Stores a value: computed variables change the model, the others keep it.
+void store(Var& v, const Value& value)
+{
+    if (v.write)
+        v.write(value);
+    else
+        v.value = value;
+}
+
+}  // namespace
+
+void resetSysVars()
+{
+    addDefaults();
+}
+
+}  // namespace host::ed
+
+using namespace host::ed;
+
+int acedGetVar(const ACHAR* name, resbuf* result)
+{
+    if (!name || !result)
+        return RTERROR;
+    int status = RTERROR;
+    if (host::sim::takeFault(host::sim::Fault::GetVar, status))
+        return status;
+    const Var* v = find(name);
+    if (!v)
+        return RTERROR;
+    const Value value = currentValue(*v);
+    ads_u_val out{};
+    switch (v->type) {
+    case RTSHORT: out.rint = value.s; break;
+    case RTLONG: out.rlong = value.l; break;
+    case RTREAL: out.rreal = value.r; break;
+    case RTSTR:
+        out.rstring = acutNewString(value.text.c_str());
+        if (!out.rstring)
+            return RTERROR;
+        break;
+    default:
+        for (int i = 0; i < 3; ++i)
+            out.rpoint[i] = value.p[i];
+        if (v->type == RTPOINT)
+            out.rpoint[2] = 0;
+        break;
+    }
+    result->restype = v->type;
+    result->resval = out;
+    return RTNORM;
+}
+
+int acedSetVar(const ACHAR* name, const resbuf* value)
+{
+    if (!name || !value)
+        return RTERROR;
+    int status = RTERROR;
+    if (host::sim::takeFault(host::sim::Fault::SetVar, status))
+        return status;
+    Var* v = find(name);
+    if (!v || v->readOnly)
+        return RTERROR;
+    Value next = currentValue(*v);
+    if (!valueOf(v->type, *value, next))
+        return RTERROR;
+    if (v->accepts && !v->accepts(next))
+        return RTERROR;
+    store(*v, next);
+    return RTNORM;
+}
+
+namespace host::sim {
+
+bool setVar(const wchar_t* name, const resbuf& value)
+{
+    if (!name)
+        return false;
+    Var* v = find(name);
+    if (!v)
+        return false;
+    Value next = currentValue(*v);
+    if (!valueOf(v->type, value, next))
+        return false;
+    store(*v, next);
+    return true;
+}
+
+bool setVar(const wchar_t* name, short value)
+{
+    resbuf rb{};
+    rb.restype = RTSHORT;
+    rb.resval.rint = value;
+    return setVar(name, rb);
+}
+
+bool setVar(const wchar_t* name, double value)
+{
+    resbuf rb{};
+    rb.restype = RTREAL;
+    rb.resval.rreal = value;
+    return setVar(name, rb);
+}
+
+bool setVar(const wchar_t* name, const wchar_t* value)
+{
+    resbuf rb{};
+    rb.restype = RTSTR;
+    rb.resval.rstring = const_cast<wchar_t*>(value);
+    return setVar(name, rb);
+}
+
+void defineVar(const wchar_t* name, const resbuf& value, bool readOnly)
+{
+    Var& v = add(name, value.restype == RTANG ? short(RTREAL) : value.restype, readOnly);
+    valueOf(v.type, value, v.value);
+}
+
+void removeVar(const wchar_t* name)
+{
+    if (name)
+        table().erase(key(name));
+}
+
+bool hasVar(const wchar_t* name)
+{
+    return name && find(name);
+}
+
+std::wstring varText(const wchar_t* name)
+{
+    const Var* v = name ? find(name) : nullptr;
+    if (!v)
+        return L"<unknown>";
+    const Value value = currentValue(*v);
+    auto num = [](double d) {
+        std::wstring s = std::to_wstring(d);
+        while (s.size() > 1 && s.back() == L'0')
+            s.pop_back();
+        if (!s.empty() && s.back() == L'.')
+            s.pop_back();
+        return s;
+    };
+    switch (v->type) {
+    case RTSHORT: return std::to_wstring(value.s);
+    case RTLONG: return std::to_wstring(value.l);
+    case RTREAL: return num(value.r);
+    case RTSTR: return value.text;
+    case RTPOINT: return L"(" + num(value.p[0]) + L"," + num(value.p[1]) + L")";
+    default:
+        return L"(" + num(value.p[0]) + L"," + num(value.p[1]) + L"," + num(value.p[2]) + L")";
+    }
+}
+
+}  // namespace host::sim
