@@ -68,6 +68,11 @@ enum ErrorStatus : int {
     eNoDocument = 55,
     eCommandWasInProgress = 56,
     eInvalidContext = 57,
+    eHadMultipleReaders = 58,
+    eUnknownHandle = 59,
+    eContainerNotEmpty = 60,
+    eNotInBlock = 61,
+    eCannotScaleNonUniformly = 62,
 
     // drawing files
     eFileNotFound = 100,
