@@ -6,4 +6,5 @@
 #include "host/win/cstring.h"
 #include "host/win/error.h"
 #include "host/win/codepage.h"
+#include "host/win/time.h"
 // Areas add their public headers below as they land.
