@@ -26,6 +26,7 @@ public:
     AcGeMatrix2d& setToScaling(double scale, const AcGePoint2d& center = AcGePoint2d::kOrigin);
     AcGeMatrix2d& setToMirroring(const AcGePoint2d& p);
     AcGeMatrix2d& setToMirroring(const AcGeLine2d& line);
+    // The inverse; a singular matrix comes back unchanged (test isSingular first).
     AcGeMatrix2d inverse() const;
     AcGeMatrix2d& invert() { return *this = inverse(); }
     double det() const;
@@ -73,14 +74,15 @@ public:
                                      const AcGeVector3d& fromY, const AcGeVector3d& fromZ,
                                      const AcGePoint3d& toOrigin, const AcGeVector3d& toX,
                                      const AcGeVector3d& toY, const AcGeVector3d& toZ);
-    // Maps world coordinates to the plane system of a normal (arbitrary-axis rule) with
-    // the given elevation, and back.
+    // Maps world coordinates to the plane system of a normal (arbitrary-axis rule, origin
+    // at the world origin), and back. A zero normal gives the identity.
     AcGeMatrix3d& setToWorldToPlane(const AcGeVector3d& normal);
     AcGeMatrix3d& setToPlaneToWorld(const AcGeVector3d& normal);
     void getCoordSystem(AcGePoint3d& origin, AcGeVector3d& xAxis, AcGeVector3d& yAxis,
                         AcGeVector3d& zAxis) const;
     AcGePoint3d getTranslation() const { return {entry[0][3], entry[1][3], entry[2][3]}; }
 
+    // The inverse; a singular matrix comes back unchanged (test isSingular first).
     AcGeMatrix3d inverse() const;
     AcGeMatrix3d& invert() { return *this = inverse(); }
     AcGeMatrix3d transpose() const;
@@ -88,6 +90,7 @@ public:
     bool isSingular(const AcGeTol& tol = AcGeContext::gTol) const;
     // True when the matrix is a rotation and reflection with one common scale.
     bool isUniScaledOrtho(const AcGeTol& tol = AcGeContext::gTol) const;
+    // The largest length of the three transformed unit axes.
     double scale() const;
 
     static AcGeMatrix3d translation(const AcGeVector3d& v);
