@@ -12,6 +12,7 @@
 #include "host/db/errorstatus.h"
 #include "host/rx/adesk.h"
 #include "host/rx/rxobject.h"
+#include "host/rx/appmsg.h"
 #include "host/db/dbdefs.h"
 #include "host/db/dbid.h"
 #include "host/db/cmcolor.h"

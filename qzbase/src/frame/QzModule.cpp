@@ -1,0 +1,39 @@
+// The module's entry points: process attach and detach, and the host's load and unload
+// messages.
+#include <host/arx.h>
+
+#include "qzbase/frame/QzErrLog.h"
+#include "qzbase/frame/QzModule.h"
+
+namespace {
+HINSTANCE s_hInstance = nullptr;
+
+// Destroys the module-wide singletons that exist, in the fixed unload order.
+void ReleaseModuleServices()
+{
+    QzCls::oth::CErrLog::Release();
+}
+}  // namespace
+
+namespace QzFun::oth {
+HINSTANCE GetModuleInstance()
+{
+    return s_hInstance;
+}
+}  // namespace QzFun::oth
+
+// Called by the host's loader: reason 1 at process attach, 0 at detach. Always 1.
+extern "C" QZBASE_API BOOL DllMain(HINSTANCE instance, DWORD reason, void*)
+{
+    if (reason == 1)
+        s_hInstance = instance;
+    return 1;
+}
+
+// The host's application messages; 0 (OK) for every message.
+extern "C" QZBASE_API AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void*)
+{
+    if (message == AcRx::kUnloadAppMsg)
+        ReleaseModuleServices();
+    return AcRx::kRetOK;
+}
