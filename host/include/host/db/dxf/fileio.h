@@ -1,0 +1,47 @@
+// Whole drawing files in and out of memory, by Windows path, with the backup rule of
+// saving and the sharing modes of reading.
+#pragma once
+
+#include <string>
+
+#include "host/db/errorstatus.h"
+
+namespace host::dxf {
+
+// Sharing modes of readDwgFile.
+constexpr int kShDenyReadWrite = 0x10;
+constexpr int kShDenyWrite = 0x20;
+constexpr int kShDenyRead = 0x30;
+constexpr int kShDenyNone = 0x40;
+
+// Replaces `bytes` with the whole file. eFileNotFound when there is no such file;
+// eFileAccessErr when it exists but cannot be read. `bytes` is left empty on failure.
+Acad::ErrorStatus readWholeFile(const wchar_t* path, std::string& bytes);
+
+// Writes `bytes` as the file, replacing it only once every byte is written (a failed
+// save leaves the old file as it was). With `keepBackup` an existing file is kept as
+// the backup: the same name with the extension ".bak" (replacing an older backup).
+// eFileAccessErr when the folder cannot be written; eFileSystemErr when a rename fails.
+Acad::ErrorStatus writeWholeFile(const wchar_t* path, const std::string& bytes, bool keepBackup);
+
+// The backup name of a path: its extension replaced by ".bak" (added when it has none).
+std::wstring backupPath(const std::wstring& path);
+
+// The full Windows form of a path (drive, backslashes, "." and ".." resolved), used as
+// the key of the sharing rules and kept as a database's file name.
+std::wstring fullWindowsPath(const wchar_t* path);
+
+// ---- sharing ------------------------------------------------------------------------
+// A database that read a file holds it with the sharing mode it was read in until it is
+// destroyed or reads another file. `holder` is any pointer that names the database.
+
+// eOk when `holder` may read `path` in `mode`; eFileSharingViolation when another holder's
+// mode denies reading, or `mode` denies what another holder already does (read). eInvalidInput
+// for a mode that is none of the four.
+Acad::ErrorStatus checkShareForRead(const void* holder, const std::wstring& path, int mode);
+// eOk when `holder` may write `path`: no other holder denies writing.
+Acad::ErrorStatus checkShareForWrite(const void* holder, const std::wstring& path);
+void holdFile(const void* holder, const std::wstring& path, int mode);
+void releaseFiles(const void* holder);
+
+}  // namespace host::dxf

@@ -1,0 +1,763 @@
+// The drawing-file writer: a whole database as AC1024 DXF text.
+//
+// Sections in the order readers expect: HEADER, TABLES (VPORT, LTYPE, LAYER, STYLE, VIEW,
+// UCS, APPID, DIMSTYLE, BLOCK_RECORD), BLOCKS, ENTITIES (model space, then paper space),
+// OBJECTS (the named-objects dictionary first, then every other object by handle).
+// Erased objects, and objects owned by erased ones, are left out. BLOCK and ENDBLK
+// markers, which the database has no objects for, take handles from the seed upwards,
+// and the file's $HANDSEED lies past them.
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "host/db/dbdict.h"
+#include "host/db/dbents.h"
+#include "host/db/dbpl.h"
+#include "host/db/detail/internals.h"
+#include "host/db/dxf/chain.h"
+#include "host/db/dxf/drawing.h"
+#include "host/db/dxf/tags.h"
+#include "host/rb/groupcode.h"
+#include "host/rb/resbuf.h"
+#include "host/sim/sim.h"
+#include "ocs.h"
+
+namespace host::dxf {
+namespace {
+
+constexpr double kRadToDeg = 180.0 / 3.14159265358979323846;
+
+// Reads an object's fields: opens it for read when no open is outstanding, so the
+// writer never conflicts with the caller's own opens.
+class ReadAccess {
+public:
+    explicit ReadAccess(AcDbObject* obj) : m_obj(obj)
+    {
+        if (obj && !obj->isReadEnabled() && obj->isDatabaseResident()) {
+            AcDbObject* p = nullptr;
+            if (acdbOpenAcDbObject(p, obj->objectId(), AcDb::kForRead, true) == Acad::eOk)
+                m_opened = true;
+        }
+    }
+    ~ReadAccess()
+    {
+        if (m_opened)
+            m_obj->close();
+    }
+    bool ok() const { return m_obj && m_obj->isReadEnabled(); }
+    ReadAccess(const ReadAccess&) = delete;
+    ReadAccess& operator=(const ReadAccess&) = delete;
+
+private:
+    AcDbObject* m_obj;
+    bool m_opened = false;
+};
+
+class IdNames : public NameMap {
+public:
+    explicit IdNames(const std::map<Adesk::IntDbId, std::uint64_t>& written) : m_written(written) {}
+    bool toHandle(const ads_name name, std::uint64_t& handle) const override
+    {
+        auto it = m_written.find(name[0]);
+        if (it == m_written.end() || name[1] != 0)
+            return false;
+        handle = it->second;
+        return true;
+    }
+    bool toName(std::uint64_t, ads_name) const override { return false; }
+
+private:
+    const std::map<Adesk::IntDbId, std::uint64_t>& m_written;
+};
+
+bool isLive(AcDbObjectId id)
+{
+    return !id.isNull() && id.isValid() && !id.isEffectivelyErased() && id.stub() &&
+           id.stub()->object;
+}
+
+class DrawingWriter {
+public:
+    explicit DrawingWriter(AcDbDatabase* db) : m_db(db), m_impl(db->impl()) {}
+
+    Acad::ErrorStatus run(std::string& out)
+    {
+        m_nextExtra = m_impl.handseed;
+        collect();
+        m_w.reserve(256 * m_objects.size() + 4096);
+        writeTables();
+        Acad::ErrorStatus es = writeBlocks();
+        if (es == Acad::eOk)
+            es = writeEntitiesSection();
+        if (es == Acad::eOk)
+            es = writeObjectsSection();
+        if (es != Acad::eOk)
+            return es;
+        m_w.raw(0, "EOF");
+        if (m_w.wroteNonFinite())
+            return Acad::eInvalidInput;
+        // The header goes first but is written last, when the seed past the extra
+        // handles is known.
+        TagWriter header;
+        writeHeader(header);
+        if (header.wroteNonFinite())
+            return Acad::eInvalidInput;
+        out.reserve(header.buffer().size() + m_w.buffer().size());
+        out = header.buffer();
+        out += m_w.buffer();
+        return Acad::eOk;
+    }
+
+private:
+    // ---- which objects go where ------------------------------------------------------
+
+    void collect()
+    {
+        host::db::detail::forEachObject(m_db, [this](AcDbObject* obj) {
+            AcDbObjectId id = obj->objectId();
+            if (!isLive(id))
+                return;
+            m_written[id.asOldId()] = obj->handle().value();
+            m_objects.push_back(obj);
+        });
+    }
+
+    std::uint64_t handleOf(AcDbObjectId id) const
+    {
+        if (id.isNull())
+            return 0;
+        auto it = m_written.find(id.asOldId());
+        return it == m_written.end() ? 0 : it->second;
+    }
+
+    std::uint64_t extraHandle() { return m_nextExtra++; }
+
+    // ---- common parts ----------------------------------------------------------------
+
+    // 0 TYPE, the handle, reactors (the owner when it is a dictionary), the extension
+    // dictionary and the owner.
+    void begin(const char* type, AcDbObject* obj, int handleCode = 5)
+    {
+        if (type)
+            m_w.raw(0, type);
+        m_w.handle(handleCode, obj->handle().value());
+        AcDbObjectId owner = obj->ownerId();
+        if (!owner.isNull() && owner.objectClass() &&
+            owner.objectClass()->isDerivedFrom(AcDbDictionary::desc())) {
+            m_w.raw(102, "{ACAD_REACTORS");
+            m_w.handle(330, handleOf(owner));
+            m_w.raw(102, "}");
+        }
+        AcDbObjectId xd = obj->extensionDictionary();
+        if (isLive(xd)) {
+            m_w.raw(102, "{ACAD_XDICTIONARY");
+            m_w.handle(360, handleOf(xd));
+            m_w.raw(102, "}");
+        }
+        m_w.handle(330, handleOf(owner));
+    }
+
+    Acad::ErrorStatus writeXData(AcDbObject* obj, const resbuf* extra = nullptr)
+    {
+        if (extra) {
+            Acad::ErrorStatus es = writeChain(m_w, extra, nullptr);
+            if (es != Acad::eOk)
+                return es;
+        }
+        resbuf* xd = obj->xData(nullptr);
+        if (!xd)
+            return Acad::eOk;
+        // Extended data holds no pointers that need translating (1005 handles are text).
+        Acad::ErrorStatus es = writeChain(m_w, xd, nullptr);
+        acutRelRb(xd);
+        return es == Acad::eOk ? Acad::eOk : Acad::eInvalidInput;
+    }
+
+    std::wstring nameOf(AcDbObjectId id) const
+    {
+        if (!isLive(id))
+            return std::wstring();
+        auto* rec = AcDbSymbolTableRecord::cast(id.stub()->object);
+        return rec ? std::wstring(rec->nameRef().GetString()) : std::wstring();
+    }
+
+    void colorCodes(const AcCmColor& c, int indexCode, bool negate) { colorCodes(m_w, c, indexCode, negate); }
+    static void colorCodes(TagWriter& w, const AcCmColor& c, int indexCode, bool negate)
+    {
+        int index = c.isByLayer() ? 256 : c.isByBlock() ? 0 : c.colorIndex();
+        if (c.isByColor())
+            index = 7;
+        w.integer(indexCode, negate ? -index : index);
+        if (c.isByColor())
+            w.integer(420, (static_cast<long long>(c.red()) << 16) | (c.green() << 8) | c.blue());
+    }
+
+    static long long transparencyValue(const AcCmTransparency& t)
+    {
+        if (t.isByBlock())
+            return 0x01000000;
+        return 0x02000000 | t.alpha();
+    }
+
+    // ---- header ----------------------------------------------------------------------
+
+    void writeHeader(TagWriter& h)
+    {
+        TagWriter& w = h;
+        auto var = [&w](const char* name) { w.raw(9, name); };
+        w.raw(0, "SECTION");
+        w.raw(2, "HEADER");
+        var("$ACADVER");
+        w.raw(1, "AC1024");
+        var("$DWGCODEPAGE");
+        w.raw(3, "ANSI_936");
+        var("$INSBASE");
+        w.point(10, m_impl.insbase.x, m_impl.insbase.y, m_impl.insbase.z);
+        var("$EXTMIN");
+        w.point(10, m_impl.extmin.x, m_impl.extmin.y, m_impl.extmin.z);
+        var("$EXTMAX");
+        w.point(10, m_impl.extmax.x, m_impl.extmax.y, m_impl.extmax.z);
+        var("$LTSCALE");
+        w.real(40, m_impl.ltscale);
+        var("$TEXTSIZE");
+        w.real(40, m_impl.textsize);
+        var("$TILEMODE");
+        w.integer(70, m_impl.tilemode ? 1 : 0);
+        var("$PDMODE");
+        w.integer(70, m_impl.pdmode);
+        var("$PDSIZE");
+        w.real(40, m_impl.pdsize);
+        var("$CLAYER");
+        w.text(8, nameOf(m_impl.clayer.isNull() ? m_impl.layerZero : m_impl.clayer));
+        var("$CELTYPE");
+        w.text(6, nameOf(m_impl.celtype.isNull() ? m_impl.ltByLayer : m_impl.celtype));
+        var("$CECOLOR");
+        colorCodes(w, m_impl.cecolor, 62, false);
+        var("$CELWEIGHT");
+        w.integer(370, m_impl.celweight);
+        var("$CELTSCALE");
+        w.real(40, m_impl.celtscale);
+        if (isLive(m_impl.textstyle)) {
+            var("$TEXTSTYLE");
+            w.text(7, nameOf(m_impl.textstyle));
+        }
+        if (isLive(m_impl.dimstyle)) {
+            var("$DIMSTYLE");
+            w.text(2, nameOf(m_impl.dimstyle));
+        }
+        var("$HANDSEED");
+        w.handle(5, m_nextExtra);
+        w.raw(0, "ENDSEC");
+    }
+
+    // ---- tables ----------------------------------------------------------------------
+
+    void writeTables()
+    {
+        m_w.raw(0, "SECTION");
+        m_w.raw(2, "TABLES");
+        writeTable("VPORT", m_impl.viewportTable);
+        writeTable("LTYPE", m_impl.linetypeTable);
+        writeTable("LAYER", m_impl.layerTable);
+        writeTable("STYLE", m_impl.textStyleTable);
+        writeTable("VIEW", m_impl.viewTable);
+        writeTable("UCS", m_impl.ucsTable);
+        writeTable("APPID", m_impl.regAppTable);
+        writeTable("DIMSTYLE", m_impl.dimStyleTable);
+        writeTable("BLOCK_RECORD", m_impl.blockTable);
+        m_w.raw(0, "ENDSEC");
+    }
+
+    std::vector<AcDbObject*> liveRecords(AcDbSymbolTable* table)
+    {
+        std::vector<AcDbObject*> recs;
+        const AcDbObjectIdArray& ids = table->recordIds();
+        for (int i = 0; i < ids.length(); ++i)
+            if (isLive(ids[i]))
+                recs.push_back(ids[i].stub()->object);
+        return recs;
+    }
+
+    void writeTable(const char* type, AcDbObjectId tableId)
+    {
+        if (!isLive(tableId))
+            return;
+        auto* table = AcDbSymbolTable::cast(tableId.stub()->object);
+        if (!table)
+            return;
+        ReadAccess ra(table);
+        std::vector<AcDbObject*> recs = liveRecords(table);
+        m_w.raw(0, "TABLE");
+        m_w.raw(2, type);
+        begin(nullptr, table);
+        m_w.raw(100, "AcDbSymbolTable");
+        m_w.integer(70, static_cast<long long>(recs.size()));
+        writeXData(table);
+        for (AcDbObject* rec : recs)
+            writeRecord(type, AcDbSymbolTableRecord::cast(rec));
+        m_w.raw(0, "ENDTAB");
+    }
+
+    void recordStart(const char* type, AcDbSymbolTableRecord* rec, const char* subclass, int flags)
+    {
+        begin(type, rec, std::strcmp(type, "DIMSTYLE") == 0 ? 105 : 5);
+        m_w.raw(100, "AcDbSymbolTableRecord");
+        m_w.raw(100, subclass);
+        m_w.text(2, rec->nameRef().GetString());
+        m_w.integer(70, flags);
+    }
+
+    void writeRecord(const char* type, AcDbSymbolTableRecord* rec)
+    {
+        if (!rec)
+            return;
+        ReadAccess ra(rec);
+        const resbuf* extra = nullptr;
+        resbuf* owned = nullptr;
+        if (auto* r = AcDbLayerTableRecord::cast(rec)) {
+            int flags = (r->isFrozen() ? 1 : 0) | (r->isLocked() ? 4 : 0);
+            recordStart(type, rec, "AcDbLayerTableRecord", flags);
+            colorCodes(r->color(), 62, r->isOff());
+            m_w.text(6, nameOf(r->linetypeObjectId().isNull() ? m_impl.ltContinuous : r->linetypeObjectId()));
+            if (!r->isPlottable())
+                m_w.integer(290, 0);
+            m_w.integer(370, r->lineWeight());
+            // Layer transparency and description travel as the extended data that
+            // drawing programs keep them in.
+            resbuf** tail = &owned;
+            if (!r->transparency().isByLayer()) {
+                *tail = acutBuildList(1001, L"AcCmTransparency", 1071,
+                                      static_cast<int>(transparencyValue(r->transparency())), 0);
+                while (*tail)
+                    tail = &(*tail)->rbnext;
+            }
+            const ACHAR* desc = r->description();
+            if (desc && *desc)
+                *tail = acutBuildList(1001, L"AcAecLayerStandard", 1000, L"", 1000, desc, 0);
+            extra = owned;
+        } else if (auto* r = AcDbLinetypeTableRecord::cast(rec)) {
+            recordStart(type, rec, "AcDbLinetypeTableRecord", 0);
+            const ACHAR* c = r->comments();
+            m_w.text(3, c ? c : L"");
+            m_w.integer(72, r->isScaledToFit() ? 83 : 65);
+            m_w.integer(73, r->numDashes());
+            m_w.real(40, r->patternLength());
+            for (int i = 0; i < r->numDashes(); ++i) {
+                m_w.real(49, r->dashLengthAt(i));
+                m_w.integer(74, 0);
+            }
+        } else if (auto* r = AcDbTextStyleTableRecord::cast(rec)) {
+            int flags = (r->isShapeFile() ? 1 : 0) | (r->isVertical() ? 4 : 0);
+            recordStart(type, rec, "AcDbTextStyleTableRecord", flags);
+            m_w.real(40, r->textSize());
+            m_w.real(41, r->xScale());
+            m_w.real(50, r->obliquingAngle() * kRadToDeg);
+            m_w.integer(71, r->flagBits());
+            m_w.real(42, r->priorSize());
+            const ACHAR* f = nullptr;
+            r->fileName(f);
+            m_w.text(3, f ? f : L"");
+            const ACHAR* b = nullptr;
+            r->bigFontFileName(b);
+            m_w.text(4, b ? b : L"");
+        } else if (auto* r = AcDbRegAppTableRecord::cast(rec)) {
+            recordStart(type, r, "AcDbRegAppTableRecord", 0);
+        } else if (auto* r = AcDbDimStyleTableRecord::cast(rec)) {
+            recordStart(type, rec, "AcDbDimStyleTableRecord", 0);
+            m_w.real(40, r->dimscale());
+            m_w.real(41, r->dimasz());
+            m_w.real(140, r->dimtxt());
+            if (isLive(r->dimtxsty()))
+                m_w.handle(340, handleOf(r->dimtxsty()));
+        } else if (auto* r = AcDbUCSTableRecord::cast(rec)) {
+            recordStart(type, rec, "AcDbUCSTableRecord", 0);
+            AcGePoint3d o = r->origin();
+            AcGeVector3d x = r->xAxis(), y = r->yAxis();
+            m_w.point(10, o.x, o.y, o.z);
+            m_w.point(11, x.x, x.y, x.z);
+            m_w.point(12, y.x, y.y, y.z);
+        } else if (auto* r = AcDbViewportTableRecord::cast(rec)) {
+            recordStart(type, rec, "AcDbViewportTableRecord", 0);
+            AcGePoint2d ll = r->lowerLeftCorner(), ur = r->upperRightCorner(), c = r->centerPoint();
+            m_w.point(10, ll.x, ll.y, 0, false);
+            m_w.point(11, ur.x, ur.y, 0, false);
+            m_w.point(12, c.x, c.y, 0, false);
+            viewCodes(r, 16, 17, 51);
+            m_w.real(40, r->height());
+            m_w.real(41, r->height() != 0.0 ? r->width() / r->height() : 1.0);
+            m_w.integer(71, viewMode(r));
+        } else if (auto* r = AcDbViewTableRecord::cast(rec)) {
+            recordStart(type, rec, "AcDbViewTableRecord", r->isPaperspaceView() ? 1 : 0);
+            m_w.real(40, r->height());
+            AcGePoint2d c = r->centerPoint();
+            m_w.point(10, c.x, c.y, 0, false);
+            m_w.real(41, r->width());
+            AcGeVector3d d = r->viewDirection();
+            AcGePoint3d t = r->target();
+            m_w.point(11, d.x, d.y, d.z);
+            m_w.point(12, t.x, t.y, t.z);
+            m_w.real(42, r->lensLength());
+            m_w.real(43, r->frontClipDistance());
+            m_w.real(44, r->backClipDistance());
+            m_w.real(50, r->viewTwist() * kRadToDeg);
+            m_w.integer(71, viewMode(r));
+        } else if (auto* r = AcDbBlockTableRecord::cast(rec)) {
+            recordStart(type, rec, "AcDbBlockTableRecord", 0);
+            // Drop the flags pair: block records carry none in this form.
+            m_w.buffer().resize(m_w.buffer().size() - std::strlen(" 70\r\n0\r\n"));
+            m_w.handle(340, handleOf(r->getLayoutId()));
+        } else {
+            recordStart(type, rec, "AcDbSymbolTableRecord", 0);
+        }
+        writeXData(rec, extra);
+        acutRelRb(owned);
+    }
+
+    void viewCodes(AcDbAbstractViewTableRecord* r, int dirCode, int targetCode, int twistCode)
+    {
+        AcGeVector3d d = r->viewDirection();
+        AcGePoint3d t = r->target();
+        m_w.point(dirCode, d.x, d.y, d.z);
+        m_w.point(targetCode, t.x, t.y, t.z);
+        m_w.real(42, r->lensLength());
+        m_w.real(43, r->frontClipDistance());
+        m_w.real(44, r->backClipDistance());
+        m_w.real(twistCode, r->viewTwist() * kRadToDeg);
+    }
+
+    static int viewMode(AcDbAbstractViewTableRecord* r)
+    {
+        return (r->perspectiveEnabled() ? 1 : 0) | (r->frontClipEnabled() ? 2 : 0) |
+               (r->backClipEnabled() ? 4 : 0) | (r->frontClipAtEye() ? 16 : 0);
+    }
+
+    // ---- blocks and entities ---------------------------------------------------------
+
+    Acad::ErrorStatus writeBlocks()
+    {
+        m_w.raw(0, "SECTION");
+        m_w.raw(2, "BLOCKS");
+        if (isLive(m_impl.blockTable)) {
+            auto* table = AcDbSymbolTable::cast(m_impl.blockTable.stub()->object);
+            for (AcDbObject* o : liveRecords(table)) {
+                auto* btr = AcDbBlockTableRecord::cast(o);
+                if (!btr)
+                    continue;
+                ReadAccess ra(btr);
+                bool paper = btr->objectId() == m_impl.paperSpace;
+                const CString& name = btr->nameRef();
+                m_w.raw(0, "BLOCK");
+                m_w.handle(5, extraHandle());
+                m_w.handle(330, handleOf(btr->objectId()));
+                m_w.raw(100, "AcDbEntity");
+                if (paper)
+                    m_w.integer(67, 1);
+                m_w.raw(8, "0");
+                m_w.raw(100, "AcDbBlockBegin");
+                m_w.text(2, name.GetString());
+                m_w.integer(70, (btr->isAnonymous() ? 1 : 0) | (btr->hasAttributeDefinitions() ? 2 : 0));
+                AcGePoint3d o3 = btr->origin();
+                m_w.point(10, o3.x, o3.y, o3.z);
+                m_w.text(3, name.GetString());
+                m_w.raw(1, "");
+                const ACHAR* comments = btr->comments();
+                if (comments && *comments)
+                    m_w.text(4, comments);
+                if (!btr->isLayout()) {
+                    Acad::ErrorStatus es = writeEntitiesOf(btr, false);
+                    if (es != Acad::eOk)
+                        return es;
+                }
+                m_w.raw(0, "ENDBLK");
+                m_w.handle(5, extraHandle());
+                m_w.handle(330, handleOf(btr->objectId()));
+                m_w.raw(100, "AcDbEntity");
+                if (paper)
+                    m_w.integer(67, 1);
+                m_w.raw(8, "0");
+                m_w.raw(100, "AcDbBlockEnd");
+            }
+        }
+        m_w.raw(0, "ENDSEC");
+        return Acad::eOk;
+    }
+
+    Acad::ErrorStatus writeEntitiesSection()
+    {
+        m_w.raw(0, "SECTION");
+        m_w.raw(2, "ENTITIES");
+        for (AcDbObjectId space : {m_impl.modelSpace, m_impl.paperSpace}) {
+            if (!isLive(space))
+                continue;
+            auto* btr = AcDbBlockTableRecord::cast(space.stub()->object);
+            if (!btr)
+                continue;
+            ReadAccess ra(btr);
+            Acad::ErrorStatus es = writeEntitiesOf(btr, space == m_impl.paperSpace);
+            if (es != Acad::eOk)
+                return es;
+        }
+        m_w.raw(0, "ENDSEC");
+        return Acad::eOk;
+    }
+
+    Acad::ErrorStatus writeEntitiesOf(AcDbBlockTableRecord* btr, bool paper)
+    {
+        const AcDbObjectIdArray& ids = btr->entityIds();
+        for (int i = 0; i < ids.length(); ++i) {
+            if (!isLive(ids[i]))
+                continue;
+            auto* ent = AcDbEntity::cast(ids[i].stub()->object);
+            if (!ent)
+                continue;
+            Acad::ErrorStatus es = writeEntity(ent, paper);
+            if (es != Acad::eOk)
+                return es;
+        }
+        return Acad::eOk;
+    }
+
+    void entityCommon(const char* type, AcDbEntity* e, bool paper)
+    {
+        begin(type, e);
+        m_w.raw(100, "AcDbEntity");
+        if (paper)
+            m_w.integer(67, 1);
+        m_w.text(8, nameOf(e->layerId().isNull() ? m_impl.layerZero : e->layerId()));
+        AcDbObjectId lt = e->linetypeId();
+        if (isLive(lt) && lt != m_impl.ltByLayer)
+            m_w.text(6, nameOf(lt));
+        AcCmColor c = e->color();
+        if (!c.isByLayer())
+            colorCodes(c, 62, false);
+        if (e->lineWeight() != AcDb::kLnWtByLayer)
+            m_w.integer(370, e->lineWeight());
+        if (e->linetypeScale() != 1.0)
+            m_w.real(48, e->linetypeScale());
+        if (e->visibility() == AcDb::kInvisible)
+            m_w.integer(60, 1);
+        if (!e->transparency().isByLayer())
+            m_w.integer(440, transparencyValue(e->transparency()));
+    }
+
+    void normal(const AcGeVector3d& n)
+    {
+        if (!isDefaultNormal(n))
+            m_w.point(210, n.x, n.y, n.z);
+    }
+
+    void thickness(double t)
+    {
+        if (t != 0.0)
+            m_w.real(39, t);
+    }
+
+    Acad::ErrorStatus writeEntity(AcDbEntity* e, bool paper)
+    {
+        ReadAccess ra(e);
+        if (auto* l = AcDbLine::cast(e)) {
+            entityCommon("LINE", e, paper);
+            m_w.raw(100, "AcDbLine");
+            thickness(l->thickness());
+            AcGePoint3d s = l->startPoint(), t = l->endPoint();
+            m_w.point(10, s.x, s.y, s.z);
+            m_w.point(11, t.x, t.y, t.z);
+            normal(l->normal());
+        } else if (auto* r = AcDbRay::cast(e)) {
+            entityCommon("RAY", e, paper);
+            m_w.raw(100, "AcDbRay");
+            AcGePoint3d b = r->basePoint();
+            AcGeVector3d d = r->unitDir();
+            m_w.point(10, b.x, b.y, b.z);
+            m_w.point(11, d.x, d.y, d.z);
+        } else if (auto* a = AcDbArc::cast(e)) {
+            entityCommon("ARC", e, paper);
+            m_w.raw(100, "AcDbCircle");
+            thickness(a->thickness());
+            AcGePoint3d c = Ocs(a->normal()).toOcs(a->center());
+            m_w.point(10, c.x, c.y, c.z);
+            m_w.real(40, a->radius());
+            normal(a->normal());
+            m_w.raw(100, "AcDbArc");
+            m_w.real(50, a->startAngle() * kRadToDeg);
+            m_w.real(51, a->endAngle() * kRadToDeg);
+        } else if (auto* c = AcDbCircle::cast(e)) {
+            entityCommon("CIRCLE", e, paper);
+            m_w.raw(100, "AcDbCircle");
+            thickness(c->thickness());
+            AcGePoint3d p = Ocs(c->normal()).toOcs(c->center());
+            m_w.point(10, p.x, p.y, p.z);
+            m_w.real(40, c->radius());
+            normal(c->normal());
+        } else if (auto* t = AcDbText::cast(e)) {
+            entityCommon("TEXT", e, paper);
+            m_w.raw(100, "AcDbText");
+            thickness(t->thickness());
+            Ocs ocs(t->normal());
+            AcGePoint3d p = ocs.toOcs(t->position());
+            m_w.point(10, p.x, p.y, p.z);
+            m_w.real(40, t->height());
+            const ACHAR* s = t->textStringConst();
+            m_w.text(1, s ? s : L"");
+            if (t->rotation() != 0.0)
+                m_w.real(50, t->rotation() * kRadToDeg);
+            if (t->widthFactor() != 1.0)
+                m_w.real(41, t->widthFactor());
+            if (t->oblique() != 0.0)
+                m_w.real(51, t->oblique() * kRadToDeg);
+            if (isLive(t->textStyle()))
+                m_w.text(7, nameOf(t->textStyle()));
+            int mirror = (t->isMirroredInX() ? 2 : 0) | (t->isMirroredInY() ? 4 : 0);
+            if (mirror)
+                m_w.integer(71, mirror);
+            if (t->horizontalMode() != AcDb::kTextLeft)
+                m_w.integer(72, t->horizontalMode());
+            if (!t->isDefaultAlignment()) {
+                AcGePoint3d a2 = ocs.toOcs(t->alignmentPoint());
+                m_w.point(11, a2.x, a2.y, a2.z);
+            }
+            normal(t->normal());
+            m_w.raw(100, "AcDbText");
+            if (t->verticalMode() != AcDb::kTextBase)
+                m_w.integer(73, t->verticalMode());
+        } else if (auto* p = AcDbPolyline::cast(e)) {
+            entityCommon("LWPOLYLINE", e, paper);
+            m_w.raw(100, "AcDbPolyline");
+            unsigned n = p->numVerts();
+            m_w.integer(90, n);
+            m_w.integer(70, (p->isClosed() ? 1 : 0) | (p->hasPlinegen() ? 128 : 0));
+            double cw = 0.0;
+            bool constant = p->getConstantWidth(cw) == Acad::eOk;
+            if (constant)
+                m_w.real(43, cw);
+            if (p->elevation() != 0.0)
+                m_w.real(38, p->elevation());
+            thickness(p->thickness());
+            for (unsigned i = 0; i < n; ++i) {
+                AcGePoint2d pt;
+                double b = 0.0, sw = -1.0, ew = -1.0;
+                p->getPointAt(i, pt);
+                p->getBulgeAt(i, b);
+                p->getWidthsAt(i, sw, ew);
+                m_w.point(10, pt.x, pt.y, 0, false);
+                if (!constant && (sw != 0.0 || ew != 0.0)) {
+                    m_w.real(40, sw);
+                    m_w.real(41, ew);
+                }
+                if (b != 0.0)
+                    m_w.real(42, b);
+            }
+            normal(p->normal());
+        } else {
+            // A kind the file has no form for yet: written nowhere, and said so.
+            host::sim::notImplemented("drawing file: entity kind without a file form");
+            return Acad::eNotImplementedYet;
+        }
+        return writeXData(e);
+    }
+
+    // ---- objects ---------------------------------------------------------------------
+
+    Acad::ErrorStatus writeObjectsSection()
+    {
+        m_w.raw(0, "SECTION");
+        m_w.raw(2, "OBJECTS");
+        IdNames names(m_written);
+        std::vector<AcDbObject*> rest;
+        AcDbObject* root = isLive(m_impl.namedObjects) ? m_impl.namedObjects.stub()->object : nullptr;
+        if (root) {
+            Acad::ErrorStatus es = writeObject(root, names);
+            if (es != Acad::eOk)
+                return es;
+        }
+        for (AcDbObject* obj : m_objects) {
+            if (obj == root || AcDbEntity::cast(obj) || AcDbSymbolTable::cast(obj) ||
+                AcDbSymbolTableRecord::cast(obj))
+                continue;
+            Acad::ErrorStatus es = writeObject(obj, names);
+            if (es != Acad::eOk)
+                return es;
+        }
+        m_w.raw(0, "ENDSEC");
+        return Acad::eOk;
+    }
+
+    Acad::ErrorStatus writeObject(AcDbObject* obj, const NameMap& names)
+    {
+        ReadAccess ra(obj);
+        if (auto* d = AcDbDictionary::cast(obj)) {
+            begin("DICTIONARY", d);
+            m_w.raw(100, "AcDbDictionary");
+            if (d->isTreatElementsAsHard())
+                m_w.integer(280, 1);
+            m_w.integer(281, 1);
+            const auto& entries = d->entries();
+            int code = d->isTreatElementsAsHard() ? 360 : 350;
+            for (int i = 0; i < entries.length(); ++i) {
+                if (!isLive(entries[i].id))
+                    continue;
+                m_w.text(3, entries[i].key.GetString());
+                m_w.handle(code, handleOf(entries[i].id));
+            }
+        } else if (auto* x = AcDbXrecord::cast(obj)) {
+            begin("XRECORD", x);
+            m_w.raw(100, "AcDbXrecord");
+            m_w.integer(280, 1);
+            Acad::ErrorStatus es = writeChain(m_w, x->chain(), &names);
+            if (es == Acad::eDanglingHandle) {
+                // A pointer to an object that is gone is written as the null handle, as
+                // the pointer would read after the object's removal.
+                return rewriteXrecordWithNullPointers(x, names);
+            }
+            if (es != Acad::eOk)
+                return Acad::eInvalidInput;
+        } else {
+            host::sim::notImplemented("drawing file: object kind without a file form");
+            return Acad::eNotImplementedYet;
+        }
+        return writeXData(obj);
+    }
+
+    Acad::ErrorStatus rewriteXrecordWithNullPointers(AcDbXrecord* x, const NameMap& names)
+    {
+        // Drop what writeChain wrote for this chain and write it again node by node.
+        std::string& buf = m_w.buffer();
+        std::size_t cut = buf.rfind("280\r\n1\r\n");
+        buf.resize(cut + std::strlen("280\r\n1\r\n"));
+        for (const resbuf* rb = x->chain(); rb; rb = rb->rbnext) {
+            resbuf one = *rb;
+            one.rbnext = nullptr;
+            std::uint64_t h = 0;
+            if (host::rb::valueKind(one.restype) == host::rb::ValueKind::Name &&
+                !(one.resval.rlname[0] == 0 && one.resval.rlname[1] == 0) &&
+                !names.toHandle(one.resval.rlname, h)) {
+                one.resval.rlname[0] = 0;
+                one.resval.rlname[1] = 0;
+            }
+            if (writeChain(m_w, &one, &names) != Acad::eOk)
+                return Acad::eInvalidInput;
+        }
+        return writeXData(x);
+    }
+
+    AcDbDatabase* m_db;
+    host::db::detail::DatabaseImpl& m_impl;
+    TagWriter m_w;
+    std::vector<AcDbObject*> m_objects;
+    std::map<Adesk::IntDbId, std::uint64_t> m_written;
+    std::uint64_t m_nextExtra = 1;
+};
+
+}  // namespace
+
+Acad::ErrorStatus writeDrawing(AcDbDatabase* db, std::string& out)
+{
+    out.clear();
+    if (!db)
+        return Acad::eNullObjectPointer;
+    DrawingWriter w(db);
+    return w.run(out);
+}
+
+}  // namespace host::dxf
