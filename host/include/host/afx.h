@@ -7,4 +7,10 @@
 #include "host/win/error.h"
 #include "host/win/codepage.h"
 #include "host/win/time.h"
+#include "host/win/msgbox.h"
+#include "host/win/exception.h"
+#include "host/win/file.h"
+#include "host/win/fileapi.h"
+#include "host/win/module.h"
+#include "host/win/sync.h"
 // Areas add their public headers below as they land.
