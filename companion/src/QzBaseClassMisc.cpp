@@ -1,0 +1,75 @@
+// The module version reader, the string accumulator and the edit control.
+#include "companion/QzBaseClass.h"
+#include "host_gaps.h"
+
+// ---- module version --------------------------------------------------------------------
+
+const CString CModuleVersion::strProductVersion(L"ProductVersion");
+const CString CModuleVersion::strFileVersion(L"FileVersion");
+const wchar_t* const CModuleVersion::kSideFileSuffix = L".version";
+const wchar_t* const CModuleVersion::kSection = L"StringFileInfo";
+
+CModuleVersion::CModuleVersion() = default;
+
+CModuleVersion::~CModuleVersion() = default;
+
+int CModuleVersion::GetFileVersionInfoW(const wchar_t* file)
+{
+    m_block.Reset();
+    if (file == nullptr || *file == L'\0')
+        return 0;
+    std::string sidePath;
+    if (!QzFile::CString2StdString(CString(file) + kSideFileSuffix, sidePath))
+        return 0;
+    m_block.SetPath(sidePath);
+    if (!m_block.ReadFile())
+        return 0;
+    // A side file without the version section is no version block.
+    for (const CString& name : m_block.GetSectionNames())
+        if (name.CompareNoCase(kSection) == 0)
+            return 1;
+    m_block.Reset();
+    return 0;
+}
+
+CString CModuleVersion::GetValue(const wchar_t* key)
+{
+    if (key == nullptr)
+        return CString();
+    return m_block.GetValue(CString(kSection), CString(key));
+}
+
+// ---- string accumulator ----------------------------------------------------------------
+
+CStringBuilder::CStringBuilder() = default;
+
+CStringBuilder::~CStringBuilder() = default;
+
+void CStringBuilder::Append(const wchar_t* text, int growBy)
+{
+    if (text == nullptr)
+        return;
+    const size_t length = std::char_traits<wchar_t>::length(text);
+    if (m_text.size() + length > m_text.capacity() && growBy > 0)
+        m_text.reserve(m_text.size() + length + static_cast<size_t>(growBy));
+    m_text.append(text, length);
+}
+
+void CStringBuilder::GetString(CString& out) const { out = CString(m_text); }
+
+// ---- edit control ----------------------------------------------------------------------
+
+CQzEditCtrl::CQzEditCtrl() = default;
+
+CQzEditCtrl::~CQzEditCtrl() = default;
+
+void CQzEditCtrl::SetWindowText(const wchar_t* text) { m_text = text != nullptr ? text : L""; }
+
+void CQzEditCtrl::GetWindowText(CString& text) const { text = m_text; }
+
+int CQzEditCtrl::CopyAll()
+{
+    // The host has no clipboard yet: say so loudly instead of pretending to copy.
+    companion::detail::notBuilt("CQzEditCtrl::CopyAll (host clipboard)");
+    return 0;
+}
