@@ -2,9 +2,11 @@
 #include "host/sim/ed.h"
 
 #include <cmath>
+#include <vector>
 
 #include "editor_state.h"
 #include "host/sim/sim.h"
+#include "host/win/module.h"
 #include "selset_internal.h"
 
 namespace host::ed {
@@ -33,7 +35,12 @@ namespace host::sim {
 
 std::wstring hostInstallFolder()
 {
-    return L"C:\\Program Files\\AutoCAD 2010\\";
+    // The folder of the host program, as the system names it.
+    std::vector<wchar_t> name(32768);
+    const DWORD n = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+    std::wstring folder(name.data(), n);
+    const auto cut = folder.find_last_of(L'\\');
+    return cut == std::wstring::npos ? std::wstring() : folder.substr(0, cut + 1);
 }
 
 void setView(double centreX, double centreY, double height)
