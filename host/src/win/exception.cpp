@@ -37,7 +37,9 @@ const bool registered = [] {
     return true;
 }();
 
-[[noreturn]] void throwOwned(CException* e)
+// Throws with the exception's own type, so `catch (CFileException*)` matches.
+template <class E>
+[[noreturn]] void throwOwned(E* e)
 {
     {
         std::lock_guard<std::mutex> g(pool().lock);
