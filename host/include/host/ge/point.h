@@ -71,6 +71,8 @@ public:
                           const AcGePoint3d& center = AcGePoint3d::kOrigin);
     // The orthogonal projection on the plane.
     AcGePoint3d orthoProject(const AcGePlane& plane) const;
+    // The projection on the plane along dir; the point itself when dir runs parallel to it.
+    AcGePoint3d project(const AcGePlane& plane, const AcGeVector3d& dir) const;
 
     double x = 0.0;
     double y = 0.0;
