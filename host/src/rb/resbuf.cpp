@@ -214,6 +214,57 @@ int acdbXdSize(const resbuf* chain)
     return size;
 }
 
+namespace host::rb {
+
+resbuf* copyChain(const resbuf* chain)
+{
+    resbuf* head = nullptr;
+    resbuf* tail = nullptr;
+    for (const resbuf* rb = chain; rb; rb = rb->rbnext) {
+        resbuf* copy = acutNewRb(rb->restype);
+        if (!copy) {
+            acutRelRb(head);
+            return nullptr;
+        }
+        copy->resval = rb->resval;
+        (tail ? tail->rbnext : head) = copy;
+        tail = copy;
+        bool ok = true;
+        switch (valueKind(rb->restype)) {
+        case ValueKind::Text:
+            copy->resval.rstring = nullptr;
+            if (rb->resval.rstring)
+                ok = (copy->resval.rstring = acutNewString(rb->resval.rstring)) != nullptr;
+            break;
+        case ValueKind::Binary: {
+            const ads_binary& from = rb->resval.rbinary;
+            copy->resval.rbinary.clen = 0;
+            copy->resval.rbinary.buf = nullptr;
+            if (from.clen > 0 && from.buf) {
+                char* bytes = static_cast<char*>(std::malloc(static_cast<std::size_t>(from.clen)));
+                ok = bytes != nullptr;
+                if (ok) {
+                    std::memcpy(bytes, from.buf, static_cast<std::size_t>(from.clen));
+                    live().chunks.insert(bytes);
+                    copy->resval.rbinary.clen = from.clen;
+                    copy->resval.rbinary.buf = bytes;
+                }
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        if (!ok) {
+            acutRelRb(head);
+            return nullptr;
+        }
+    }
+    return head;
+}
+
+}  // namespace host::rb
+
 namespace host::sim {
 
 RbCounts rbLive()

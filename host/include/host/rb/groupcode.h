@@ -84,3 +84,12 @@ constexpr ValueKind valueKind(int code) noexcept
 }
 
 }  // namespace host::rb
+
+namespace host::rb {
+
+// A copy of the chain with its own texts and byte runs (a damaged byte run, with a
+// negative length or no bytes, copies as an empty one). The caller owns it; null for a
+// null chain or when memory runs out (nothing is left allocated then).
+resbuf* copyChain(const resbuf* chain);
+
+}  // namespace host::rb
