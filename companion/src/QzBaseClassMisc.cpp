@@ -1,4 +1,5 @@
-// The module version reader, the string accumulator and the edit control.
+// The module version reader, the string accumulator, the edit control and the
+// critical-section guard.
 #include "companion/QzBaseClass.h"
 #include "host_gaps.h"
 
@@ -72,4 +73,18 @@ int CQzEditCtrl::CopyAll()
     // The host has no clipboard yet: say so loudly instead of pretending to copy.
     companion::detail::notBuilt("CQzEditCtrl::CopyAll (host clipboard)");
     return 0;
+}
+
+// ---- critical-section guard ------------------------------------------------------------
+
+CQZ_RITICAL_SECTION::CQZ_RITICAL_SECTION(CRITICAL_SECTION* section) : m_section(section)
+{
+    if (m_section != nullptr)
+        EnterCriticalSection(m_section);
+}
+
+CQZ_RITICAL_SECTION::~CQZ_RITICAL_SECTION()
+{
+    if (m_section != nullptr)
+        LeaveCriticalSection(m_section);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/win/cstring.h"
+#include "host/win/sync.h"
 #include "host/win/types.h"
 
 // ---- numbers and texts -----------------------------------------------------------------
@@ -219,4 +220,20 @@ public:
 
 private:
     CString m_text;
+};
+
+// ---- critical-section guard ------------------------------------------------------------
+
+// Enters the caller's critical section on construction and leaves it on destruction, so
+// the scope is exclusive. The section is the caller's, initialised, and must outlive the
+// guard; a null section makes the guard do nothing.
+class CQZ_RITICAL_SECTION {
+public:
+    explicit CQZ_RITICAL_SECTION(CRITICAL_SECTION* section);
+    CQZ_RITICAL_SECTION(const CQZ_RITICAL_SECTION&) = delete;
+    CQZ_RITICAL_SECTION& operator=(const CQZ_RITICAL_SECTION&) = delete;
+    virtual ~CQZ_RITICAL_SECTION();
+
+private:
+    CRITICAL_SECTION* m_section;  // not owned
 };
