@@ -10,6 +10,7 @@
 
 #include "host/sim/sim.h"
 #include "host/sim/win.h"
+#include "paths.h"
 
 struct HINSTANCE__ {
     std::wstring fileName;
@@ -76,6 +77,11 @@ HINSTANCE__* find(HMODULE h)
 
 }  // namespace
 
+const wchar_t* host::win::detail::hostModuleFile()
+{
+    return kHostPath;
+}
+
 DWORD GetModuleFileNameW(HMODULE hModule, LPWSTR lpFilename, DWORD nSize)
 {
     std::wstring name;
@@ -131,8 +137,9 @@ namespace host::sim {
 HINSTANCE registerModule(const wchar_t* fileName)
 {
     Modules& m = modules();
-    std::lock_guard<std::mutex> g(m.lock);
     std::wstring name = fileName ? fileName : L"";
+    host::win::detail::ensureFolderOf(name.c_str());  // a loaded module's folder exists
+    std::lock_guard<std::mutex> g(m.lock);
     for (HINSTANCE__& r : m.records)
         if (sameText(r.fileName, name)) {
             r.loaded = true;

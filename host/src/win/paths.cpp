@@ -71,6 +71,7 @@ const std::string& sessionDir()
         fs::remove_all(dir, ec);
         fs::create_directories(dir / "C", ec);
         s.dir = dir.string();
+        ensureFolderOf(hostModuleFile());
     }
     return s.dir;
 }
@@ -232,6 +233,15 @@ ResolvedPath resolve(const wchar_t* path)
         real += "/" + toUtf8(c);
     r.real = real;
     return r;
+}
+
+void ensureFolderOf(const wchar_t* windowsFile)
+{
+    ResolvedPath r = resolve(windowsFile);
+    if (r.error)
+        return;
+    std::error_code ec;
+    fs::create_directories(fs::path(r.real).parent_path(), ec);
 }
 
 DWORD errorFromErrno(int err, const std::string& real)

@@ -41,6 +41,11 @@ int openCount();
 DWORD takeOpenFault(const std::wstring& full, unsigned access);
 DWORD takeWriteFault(const std::wstring& full);
 
+// Makes the folders above a file in the sandbox (a loaded module's folder exists).
+void ensureFolderOf(const wchar_t* windowsFile);
+// The host application's file name (defined with the module table).
+const wchar_t* hostModuleFile();
+
 // The current directory, always a full path "X:\..."; callers hold no lock across use.
 std::wstring& currentDirectory();
 

@@ -72,6 +72,14 @@ TEST_F(Modules, NullModuleIsTheHostApplication)
     EXPECT_EQ(GetModuleHandleW(nullptr), host::sim::hostModule());
 }
 
+TEST_F(Modules, ALoadedModulesFolderExists)
+{
+    host::sim::registerModule(L"C:\\QzSoft\\bin\\QzBase18_x64.arx");
+    EXPECT_EQ(GetFileAttributesW(L"C:\\QzSoft\\bin"), static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
+    EXPECT_EQ(GetFileAttributesW(L"C:\\Program Files\\Autodesk\\AutoCAD 2018"),
+              static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
+}
+
 TEST_F(Modules, HandlesByNameAndAcrossResets)
 {
     HINSTANCE m = host::sim::registerModule(L"C:\\Apps\\QzBase18_x64.dll");
