@@ -40,6 +40,7 @@ std::string realPathOf(const std::wstring& path)
 struct Hold {
     const void* holder;
     int mode;
+    std::wstring path;
 };
 
 std::multimap<std::wstring, Hold>& holds()
@@ -166,7 +167,13 @@ Acad::ErrorStatus checkShareForWrite(const void* holder, const std::wstring& pat
 void holdFile(const void* holder, const std::wstring& path, int mode)
 {
     releaseFiles(holder);
-    holds().emplace(shareKey(path), Hold{holder, mode});
+    holds().emplace(shareKey(path), Hold{holder, mode, path});
+}
+
+void pruneHolds(bool (*stillHeld)(const void* holder, const std::wstring& path))
+{
+    for (auto it = holds().begin(); it != holds().end();)
+        it = stillHeld(it->second.holder, it->second.path) ? std::next(it) : holds().erase(it);
 }
 
 void releaseFiles(const void* holder)

@@ -42,6 +42,9 @@ Acad::ErrorStatus checkShareForRead(const void* holder, const std::wstring& path
 // eOk when `holder` may write `path`: no other holder denies writing.
 Acad::ErrorStatus checkShareForWrite(const void* holder, const std::wstring& path);
 void holdFile(const void* holder, const std::wstring& path, int mode);
+// Forgets every hold for which stillHeld(holder, path) answers false (holders that are
+// gone, or that have read or saved another file since).
+void pruneHolds(bool (*stillHeld)(const void* holder, const std::wstring& path));
 void releaseFiles(const void* holder);
 
 }  // namespace host::dxf

@@ -1,0 +1,162 @@
+// AcDbDatabase's drawing-file members: reading, saving, the file name.
+//
+// A read is built in a side database and swapped in only when it is complete, so a
+// refused file leaves the database as it was. A save writes the whole text first and
+// replaces the file only then (keeping the old one as the backup when asked).
+#include <memory>
+#include <string>
+
+#include "../dbimpl.h"
+#include "host/db/dbdatabase.h"
+#include "host/db/detail/internals.h"
+#include "host/db/dxf/drawing.h"
+#include "host/db/dxf/fileio.h"
+#include "host/sim/sim.h"
+
+namespace {
+
+using host::db::detail::fileNameOf;
+
+bool isSupportedVersion(AcDb::AcDbDwgVersion v)
+{
+    return v == AcDb::kDHL_2400 || v == AcDb::kDHL_2400a;
+}
+
+// A hold lasts while its database lives and still has the file as its own.
+bool stillHeld(const void* holder, const std::wstring& path)
+{
+    for (AcDbDatabase* db : host::db::detail::liveDatabases())
+        if (db == holder)
+            return host::db::detail::sameName(fileNameOf(db).c_str(), path.c_str());
+    return false;
+}
+
+}  // namespace
+
+Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int shmode, bool allowCPConversion,
+                                            const wchar_t* password)
+{
+    (void)allowCPConversion;
+    (void)password;  // drawing files here carry no password
+    if (fileName == nullptr || *fileName == L'\0')
+        return Acad::eInvalidInput;
+    int injected = 0;
+    if (host::sim::takeFault(host::sim::Fault::Read, injected))
+        return static_cast<Acad::ErrorStatus>(injected);
+    std::wstring full = host::dxf::fullWindowsPath(fileName);
+    host::dxf::pruneHolds(stillHeld);
+    Acad::ErrorStatus es = host::dxf::checkShareForRead(this, full, shmode);
+    if (es != Acad::eOk)
+        return es;
+    std::string bytes;
+    es = host::dxf::readWholeFile(full.c_str(), bytes);
+    if (es != Acad::eOk)
+        return es;
+    auto side = std::make_unique<AcDbDatabase>(false, isNoDocument());
+    es = host::dxf::readDrawing(bytes, side.get());
+    if (es != Acad::eOk)
+        return es;
+    host::db::detail::swapContents(this, side.get());
+    fileNameOf(this) = full;
+    host::dxf::holdFile(this, full, shmode);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, const SecurityParams* security)
+{
+    return saveAs(fileName, true, AcDb::kDHL_CURRENT, security);
+}
+
+Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool bakAndRename, AcDb::AcDbDwgVersion version,
+                                       const SecurityParams* security)
+{
+    if (fileName == nullptr || *fileName == L'\0')
+        return Acad::eInvalidInput;
+    if (security != nullptr) {
+        host::sim::notImplemented("AcDbDatabase::saveAs with security parameters");
+        return Acad::eNotImplementedYet;
+    }
+    if (!isSupportedVersion(version))
+        return Acad::eInvalidDwgVersion;
+    int injected = 0;
+    if (host::sim::takeFault(host::sim::Fault::Save, injected))
+        return static_cast<Acad::ErrorStatus>(injected);
+    std::wstring full = host::dxf::fullWindowsPath(fileName);
+    host::dxf::pruneHolds(stillHeld);
+    Acad::ErrorStatus es = host::dxf::checkShareForWrite(this, full);
+    if (es != Acad::eOk)
+        return es;
+    std::string text;
+    es = host::dxf::writeDrawing(this, text);
+    if (es != Acad::eOk)
+        return es;
+    es = host::dxf::writeWholeFile(full.c_str(), text, bakAndRename);
+    if (es != Acad::eOk)
+        return es;
+    fileNameOf(this) = full;
+    host::dxf::pruneHolds(stillHeld);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::save()
+{
+    const std::wstring& name = fileNameOf(this);
+    if (name.empty())
+        return Acad::eNotApplicable;
+    std::wstring copy = name;
+    return saveAs(copy.c_str(), true, AcDb::kDHL_CURRENT, nullptr);
+}
+
+Acad::ErrorStatus AcDbDatabase::closeInput(bool closeFile)
+{
+    if (closeFile)
+        host::dxf::releaseFiles(this);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::getFilename(const ACHAR*& fileName) const
+{
+    fileName = impl().fileName.c_str();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::originalFileName(const ACHAR*& fileName) const
+{
+    fileName = impl().fileName.c_str();
+    return Acad::eOk;
+}
+
+const ACHAR* AcDbDatabase::originalFileName() const
+{
+    return impl().fileName.c_str();
+}
+
+Acad::ErrorStatus AcDbDatabase::dxfIn(const ACHAR* fileName, const ACHAR* logFileName)
+{
+    (void)logFileName;
+    return readDwgFile(fileName, _SH_DENYNO);
+}
+
+Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int precision, AcDb::AcDbDwgVersion version,
+                                       bool saveThumbnail)
+{
+    (void)precision;  // reals are always written in full
+    (void)saveThumbnail;
+    if (fileName == nullptr || *fileName == L'\0')
+        return Acad::eInvalidInput;
+    if (!isSupportedVersion(version))
+        return Acad::eInvalidDwgVersion;
+    int injected = 0;
+    if (host::sim::takeFault(host::sim::Fault::Save, injected))
+        return static_cast<Acad::ErrorStatus>(injected);
+    std::wstring full = host::dxf::fullWindowsPath(fileName);
+    host::dxf::pruneHolds(stillHeld);
+    Acad::ErrorStatus es = host::dxf::checkShareForWrite(this, full);
+    if (es != Acad::eOk)
+        return es;
+    std::string text;
+    es = host::dxf::writeDrawing(this, text);
+    if (es != Acad::eOk)
+        return es;
+    return host::dxf::writeWholeFile(full.c_str(), text, false);
+}

@@ -1,0 +1,1308 @@
+// The drawing-file reader: AC1024 DXF text (and the DXF of other programs of that
+// generation) into an empty database.
+//
+// Three steps: the whole text is split into pairs and the pairs into records (one per
+// "0" pair), so truncation and bad codes are found before anything is built; every
+// record's handle is known before any object is made, so references forward and back
+// resolve alike; objects are then made in file order and joined to their owners, and
+// every reference to a handle the file does not hold is refused. Records of kinds the
+// host has no class for are passed over, and entries and pointers that name them are
+// dropped.
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "../dbimpl.h"
+#include "host/db/dbdict.h"
+#include "host/db/dbents.h"
+#include "host/db/dbpl.h"
+#include "host/db/detail/internals.h"
+#include "host/db/dxf/chain.h"
+#include "host/db/dxf/drawing.h"
+#include "host/db/dxf/tags.h"
+#include "host/db/dxf/text.h"
+#include "host/rb/resbuf.h"
+#include "ocs.h"
+
+namespace host::dxf {
+namespace {
+
+using host::db::detail::peek;
+constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+
+enum class Section { None, Header, Classes, Tables, Blocks, Entities, Objects, Other };
+
+struct Record {
+    std::string_view type;
+    std::size_t begin = 0;  // first pair after the "0 TYPE" pair
+    std::size_t end = 0;    // one past the last pair
+    Section section = Section::None;
+    std::size_t block = 0;  // BLOCKS: index of the BLOCK record it lies in (+1), else 0
+    std::string_view table; // TABLES: the table it lies in
+    std::uint64_t handle = 0;
+};
+
+// Upper-case key for names compared without regard to case.
+std::wstring key(const std::wstring& s)
+{
+    return host::db::detail::upper(s.c_str());
+}
+
+class Status {
+public:
+    Acad::ErrorStatus es = Acad::eOk;
+    bool ok() const { return es == Acad::eOk; }
+    void fail(Acad::ErrorStatus s)
+    {
+        if (es == Acad::eOk)
+            es = s;
+    }
+};
+
+class DrawingReader : public NameMap {
+public:
+    DrawingReader(std::string_view bytes, AcDbDatabase* db) : m_bytes(bytes), m_db(db) {}
+
+    Acad::ErrorStatus run()
+    {
+        Acad::ErrorStatus es = tokenize();
+        if (es == Acad::eOk)
+            es = segment();
+        if (es == Acad::eOk)
+            es = indexHandles();
+        if (es == Acad::eOk)
+            es = readHeader();
+        if (es == Acad::eOk)
+            es = build();
+        return es;
+    }
+
+    // NameMap: pointers in xrecords.
+    bool toHandle(const ads_name, std::uint64_t&) const override { return false; }
+    bool toName(std::uint64_t handle, ads_name name) const override
+    {
+        AcDbObjectId id;
+        if (!const_cast<DrawingReader*>(this)->resolve(handle, id))
+            return false;
+        name[0] = id.asOldId();
+        name[1] = 0;
+        return true;
+    }
+
+private:
+    // ---- step 1: pairs and records ---------------------------------------------------
+
+    Acad::ErrorStatus tokenize()
+    {
+        static const char kBinary[] = "AutoCAD Binary DXF";
+        if (m_bytes.size() >= sizeof kBinary - 1 && m_bytes.substr(0, sizeof kBinary - 1) == kBinary)
+            return Acad::eNotADrawingFile;
+        TagReader r(m_bytes);
+        m_tags.reserve(m_bytes.size() / 12);
+        Tag t;
+        Acad::ErrorStatus es;
+        while ((es = r.next(t)) == Acad::eOk) {
+            if (t.code == 999)
+                continue;  // comments
+            if (m_tags.empty() && !(t.code == 0 && trimmed(t.value) == "SECTION"))
+                return Acad::eNotADrawingFile;
+            m_tags.push_back(t);
+            if (t.code == 0 && trimmed(t.value) == "EOF")
+                return Acad::eOk;
+        }
+        if (m_tags.empty())
+            return es == Acad::eInvalidDxfCode ? Acad::eNotADrawingFile : Acad::eNotADrawingFile;
+        // The text ended (or broke) before its "EOF".
+        return es == Acad::eEndOfFile ? Acad::eEndOfFile : es;
+    }
+
+    Acad::ErrorStatus segment()
+    {
+        Section section = Section::None;
+        std::size_t block = 0;
+        std::string_view table;
+        for (std::size_t i = 0; i < m_tags.size();) {
+            const Tag& t = m_tags[i];
+            if (t.code != 0)
+                return section == Section::None ? Acad::eNotADrawingFile : Acad::eDwgObjectImproperlyRead;
+            std::string_view type = trimmed(t.value);
+            std::size_t j = i + 1;
+            while (j < m_tags.size() && m_tags[j].code != 0)
+                ++j;
+            if (type == "EOF") {
+                if (section != Section::None)
+                    return Acad::eEndOfFile;  // a section left open: the text was cut
+                return Acad::eOk;
+            }
+            if (type == "SECTION") {
+                if (section != Section::None || j != i + 2 || m_tags[i + 1].code != 2)
+                    return Acad::eDwgObjectImproperlyRead;
+                std::string_view name = trimmed(m_tags[i + 1].value);
+                section = name == "HEADER"     ? Section::Header
+                          : name == "CLASSES"  ? Section::Classes
+                          : name == "TABLES"   ? Section::Tables
+                          : name == "BLOCKS"   ? Section::Blocks
+                          : name == "ENTITIES" ? Section::Entities
+                          : name == "OBJECTS"  ? Section::Objects
+                                               : Section::Other;
+                if (section == Section::Header)
+                    m_header = {i + 2, i + 2};
+                block = 0;
+                table = {};
+                i = j;
+                // The header is one run of pairs with no "0" pair inside.
+                if (section == Section::Header) {
+                    m_header.second = i;
+                }
+                continue;
+            }
+            if (type == "ENDSEC") {
+                if (section == Section::None)
+                    return Acad::eDwgObjectImproperlyRead;
+                section = Section::None;
+                i = j;
+                continue;
+            }
+            if (section == Section::None)
+                return Acad::eDwgObjectImproperlyRead;
+            Record rec;
+            rec.type = type;
+            rec.begin = i + 1;
+            rec.end = j;
+            rec.section = section;
+            if (section == Section::Tables) {
+                if (type == "TABLE") {
+                    table = valueOf(rec, 2);
+                    rec.table = table;
+                } else if (type == "ENDTAB") {
+                    table = {};
+                    i = j;
+                    continue;
+                } else {
+                    if (table.empty())
+                        return Acad::eDwgObjectImproperlyRead;
+                    rec.table = table;
+                }
+            } else if (section == Section::Blocks) {
+                if (type == "BLOCK") {
+                    if (block != 0)
+                        return Acad::eDwgObjectImproperlyRead;
+                    block = m_records.size() + 1;
+                } else if (type == "ENDBLK") {
+                    if (block == 0)
+                        return Acad::eDwgObjectImproperlyRead;
+                    rec.block = block;
+                    block = 0;
+                    m_records.push_back(rec);
+                    i = j;
+                    continue;
+                } else if (block == 0) {
+                    return Acad::eDwgObjectImproperlyRead;
+                }
+                rec.block = type == "BLOCK" ? 0 : block;
+            }
+            if (section == Section::Header) {
+                // Header pairs are read from m_header; a "0" pair inside it is misplaced.
+                return Acad::eBadDwgHeader;
+            }
+            m_records.push_back(rec);
+            i = j;
+        }
+        return Acad::eEndOfFile;
+    }
+
+    std::string_view valueOf(const Record& r, int code) const
+    {
+        for (std::size_t k = r.begin; k < r.end; ++k)
+            if (m_tags[k].code == code)
+                return trimmed(m_tags[k].value);
+        return {};
+    }
+
+    // ---- step 2: handles -------------------------------------------------------------
+
+    static bool builds(const Record& r)
+    {
+        if (r.section == Section::Tables)
+            return isTableKind(r.table) && (r.type == "TABLE" || r.type == r.table);
+        if (r.section == Section::Blocks || r.section == Section::Entities)
+            return r.type != "BLOCK" && r.type != "ENDBLK" ? isEntityType(r.type) : false;
+        if (r.section == Section::Objects)
+            return r.type == "DICTIONARY" || r.type == "XRECORD" || r.type == "ACDBDICTIONARYWDFLT";
+        return false;
+    }
+
+    static bool isTableKind(std::string_view k)
+    {
+        return k == "VPORT" || k == "LTYPE" || k == "LAYER" || k == "STYLE" || k == "VIEW" || k == "UCS" ||
+               k == "APPID" || k == "DIMSTYLE" || k == "BLOCK_RECORD";
+    }
+
+    static bool isEntityType(std::string_view t)
+    {
+        return t == "LINE" || t == "RAY" || t == "ARC" || t == "CIRCLE" || t == "TEXT" || t == "LWPOLYLINE";
+    }
+
+    Acad::ErrorStatus indexHandles()
+    {
+        std::uint64_t maxHandle = 0;
+        for (Record& r : m_records) {
+            int code = r.type == "DIMSTYLE" ? 105 : 5;
+            std::string_view h = valueOf(r, code);
+            if (h.empty())
+                continue;
+            if (!parseHandle(h, r.handle))
+                return Acad::eBadNumber;
+            maxHandle = std::max(maxHandle, r.handle);
+        }
+        m_next = maxHandle + 1;
+        for (Record& r : m_records) {
+            // Records without a handle (files of older programs) get new ones.
+            if (r.handle == 0 && (builds(r) || r.type == "BLOCK" || r.type == "ENDBLK"))
+                r.handle = m_next++;
+            if (r.handle == 0)
+                continue;
+            if (!builds(r)) {
+                m_skipped.insert(r.handle);
+                continue;
+            }
+            if (!m_known.insert(r.handle).second)
+                return Acad::eDwgObjectImproperlyRead;  // two objects under one handle
+        }
+        for (std::uint64_t h : m_skipped)
+            if (m_known.count(h))
+                return Acad::eDwgObjectImproperlyRead;
+        return Acad::eOk;
+    }
+
+    // The id for a handle: a placeholder until its object is made. False for a handle the
+    // file does not hold; handles of records passed over resolve to the null id.
+    bool resolve(std::uint64_t handle, AcDbObjectId& id)
+    {
+        id = AcDbObjectId();
+        if (handle == 0 || m_skipped.count(handle))
+            return true;
+        if (!m_known.count(handle))
+            return false;
+        return m_db->getAcDbObjectId(id, true, AcDbHandle(handle)) == Acad::eOk;
+    }
+
+    bool resolveText(std::string_view text, AcDbObjectId& id)
+    {
+        std::uint64_t h = 0;
+        if (!parseHandle(text, h)) {
+            m_st.fail(Acad::eBadNumber);
+            return false;
+        }
+        if (!resolve(h, id)) {
+            m_st.fail(Acad::eDanglingHandle);
+            return false;
+        }
+        return true;
+    }
+
+    // ---- step 3: header --------------------------------------------------------------
+
+    struct HeaderValues {
+        std::wstring clayer, celtype, textstyle, dimstyle;
+        AcCmColor cecolor;
+        bool haveColor = false;
+    };
+
+    Acad::ErrorStatus readHeader()
+    {
+        std::size_t i = m_header.first;
+        auto& d = m_db->impl();
+        std::uint64_t seed = 0;
+        bool sawVersion = false;
+        while (i < m_header.second) {
+            if (m_tags[i].code != 9)
+                return Acad::eBadDwgHeader;
+            std::string_view name = trimmed(m_tags[i].value);
+            std::size_t j = i + 1;
+            while (j < m_header.second && m_tags[j].code != 9)
+                ++j;
+            const Tag* v = m_tags.data() + i + 1;
+            std::size_t n = j - i - 1;
+            auto real = [&](double& out) {
+                if (n < 1 || !parseDouble(v[0].value, out))
+                    m_st.fail(Acad::eBadDwgHeader);
+            };
+            auto point = [&](AcGePoint3d& p) {
+                for (std::size_t k = 0; k < n && k < 3; ++k)
+                    if (!parseDouble(v[k].value, p[static_cast<int>(k)]))
+                        m_st.fail(Acad::eBadDwgHeader);
+            };
+            auto text = [&]() { return n >= 1 ? m_text.decode(v[0].value) : std::wstring(); };
+            auto shortValue = [&](short& out) {
+                if (n < 1 || !parseInt16(v[0].value, out))
+                    m_st.fail(Acad::eBadDwgHeader);
+            };
+            if (name == "$ACADVER") {
+                sawVersion = true;
+                std::string_view ver = n ? trimmed(v[0].value) : std::string_view();
+                // AC1021 and later hold UTF-8 text; older ones the code page's.
+                m_text.setUtf8(ver >= "AC1021");
+            } else if (name == "$DWGCODEPAGE") {
+                if (n)
+                    m_text.setCodePage(trimmed(v[0].value));
+            } else if (name == "$HANDSEED") {
+                if (n < 1 || !parseHandle(v[0].value, seed))
+                    m_st.fail(Acad::eBadDwgHeader);
+            } else if (name == "$INSBASE") {
+                point(d.insbase);
+            } else if (name == "$EXTMIN") {
+                point(d.extmin);
+            } else if (name == "$EXTMAX") {
+                point(d.extmax);
+            } else if (name == "$LTSCALE") {
+                real(d.ltscale);
+            } else if (name == "$TEXTSIZE") {
+                real(d.textsize);
+            } else if (name == "$CELTSCALE") {
+                real(d.celtscale);
+            } else if (name == "$PDSIZE") {
+                real(d.pdsize);
+            } else if (name == "$PDMODE") {
+                shortValue(d.pdmode);
+            } else if (name == "$TILEMODE") {
+                short s = 1;
+                shortValue(s);
+                d.tilemode = s != 0;
+            } else if (name == "$CELWEIGHT") {
+                short s = -1;
+                shortValue(s);
+                d.celweight = static_cast<AcDb::LineWeight>(s);
+            } else if (name == "$CLAYER") {
+                m_hv.clayer = text();
+            } else if (name == "$CELTYPE") {
+                m_hv.celtype = text();
+            } else if (name == "$TEXTSTYLE") {
+                m_hv.textstyle = text();
+            } else if (name == "$DIMSTYLE") {
+                m_hv.dimstyle = text();
+            } else if (name == "$CECOLOR") {
+                m_hv.haveColor = colorFrom(v, n, m_hv.cecolor);
+            }
+            if (!m_st.ok())
+                return m_st.es;
+            i = j;
+        }
+        if (!sawVersion)
+            return Acad::eBadDwgHeader;
+        m_seed = seed;
+        return Acad::eOk;
+    }
+
+    // Colour from a run of pairs holding 62 and maybe 420. False when there is no 62.
+    bool colorFrom(const Tag* v, std::size_t n, AcCmColor& c)
+    {
+        bool have = false;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (v[k].code == 62) {
+                short idx = 0;
+                if (!parseInt16(v[k].value, idx)) {
+                    m_st.fail(Acad::eBadNumber);
+                    return false;
+                }
+                idx = static_cast<short>(std::abs(idx));
+                if (idx > 256)
+                    idx = 256;
+                c.setColorIndex(static_cast<Adesk::UInt16>(idx));
+                have = true;
+            }
+        }
+        for (std::size_t k = 0; k < n; ++k) {
+            if (v[k].code == 420) {
+                std::int32_t rgb = 0;
+                if (!parseInt32(v[k].value, rgb)) {
+                    m_st.fail(Acad::eBadNumber);
+                    return false;
+                }
+                c.setRGB(static_cast<Adesk::UInt8>((rgb >> 16) & 255), static_cast<Adesk::UInt8>((rgb >> 8) & 255),
+                         static_cast<Adesk::UInt8>(rgb & 255));
+                have = true;
+            }
+        }
+        return have;
+    }
+
+    // ---- step 4: objects -------------------------------------------------------------
+
+    // The common pairs of a record: handle, owner, extension dictionary, extended data.
+    struct Common {
+        std::uint64_t owner = 0;
+        bool haveOwner = false;
+        std::uint64_t xdict = 0;
+        std::size_t bodyBegin = 0, bodyEnd = 0;  // pairs left for the kind
+        std::size_t xdataBegin = 0;               // first 1001 pair (== end when none)
+    };
+
+    Common common(const Record& r)
+    {
+        Common c;
+        std::size_t k = r.begin;
+        std::size_t end = r.end;
+        c.xdataBegin = end;
+        for (std::size_t q = r.begin; q < end; ++q)
+            if (m_tags[q].code == 1001) {
+                c.xdataBegin = q;
+                break;
+            }
+        std::vector<std::size_t> body;
+        c.bodyBegin = m_body.size();
+        for (; k < c.xdataBegin; ++k) {
+            const Tag& t = m_tags[k];
+            if (t.code == 102) {
+                std::string_view g = trimmed(t.value);
+                bool xd = g == "{ACAD_XDICTIONARY";
+                // A 102 group runs to its closing "}".
+                ++k;
+                for (; k < c.xdataBegin && !(m_tags[k].code == 102 && trimmed(m_tags[k].value) == "}"); ++k)
+                    if (xd && m_tags[k].code == 360 && !parseHandle(m_tags[k].value, c.xdict))
+                        m_st.fail(Acad::eBadNumber);
+                continue;
+            }
+            if ((t.code == 5 && r.type != "DIMSTYLE") || (t.code == 105 && r.type == "DIMSTYLE") || t.code == 100)
+                continue;
+            if (t.code == 330 && !c.haveOwner) {
+                if (!parseHandle(t.value, c.owner))
+                    m_st.fail(Acad::eBadNumber);
+                c.haveOwner = true;
+                continue;
+            }
+            m_body.push_back(t);
+        }
+        c.bodyEnd = m_body.size();
+        return c;
+    }
+
+    resbuf* xdataOf(const Record& r, const Common& c)
+    {
+        if (c.xdataBegin >= r.end)
+            return nullptr;
+        resbuf* chain = nullptr;
+        Acad::ErrorStatus es = readChain(m_tags.data() + c.xdataBegin, r.end - c.xdataBegin, m_text, nullptr, chain);
+        if (es != Acad::eOk)
+            m_st.fail(es);
+        return chain;
+    }
+
+    double real(const Tag& t)
+    {
+        double v = 0.0;
+        if (!parseDouble(t.value, v))
+            m_st.fail(Acad::eBadNumber);
+        return v;
+    }
+
+    int integer(const Tag& t)
+    {
+        std::int32_t v = 0;
+        if (!parseInt32(t.value, v))
+            m_st.fail(Acad::eBadNumber);
+        return v;
+    }
+
+    std::wstring text(const Tag& t) { return m_text.decode(t.value); }
+
+    static void coord(AcGePoint3d& p, int code, int base, double v)
+    {
+        p[(code - base) / 10] = v;
+    }
+
+    AcDbObjectId recordNamed(std::map<std::wstring, AcDbObjectId>& names, const std::wstring& name)
+    {
+        auto it = names.find(key(name));
+        return it == names.end() ? AcDbObjectId() : it->second;
+    }
+
+    Acad::ErrorStatus build()
+    {
+        for (std::size_t i = 0; i < m_records.size() && m_st.ok(); ++i) {
+            const Record& r = m_records[i];
+            if (r.section == Section::Tables && builds(r))
+                buildTableRecord(r);
+            else if (r.section == Section::Blocks && r.type == "BLOCK")
+                m_blocks.push_back(i);
+            else if ((r.section == Section::Blocks || r.section == Section::Entities) && builds(r))
+                buildEntity(r);
+            else if (r.section == Section::Objects && builds(r))
+                buildObject(r);
+        }
+        if (!m_st.ok())
+            return m_st.es;
+        for (std::size_t b : m_blocks)
+            applyBlock(m_records[b]);
+        finishLinks();
+        if (!m_st.ok())
+            return m_st.es;
+        // Every handle referred to must now name an object.
+        for (std::uint64_t h : m_known) {
+            auto it = m_db->impl().byHandle.find(h);
+            if (it == m_db->impl().byHandle.end() || !it->second->object)
+                return Acad::eDwgObjectImproperlyRead;
+        }
+        for (const auto& [h, stub] : m_db->impl().byHandle)
+            if (!stub->object)
+                return Acad::eDanglingHandle;
+        host::db::detail::relinkStandardObjects(m_db);
+        auto& d = m_db->impl();
+        if (d.blockTable.isNull() || d.modelSpace.isNull() || d.layerTable.isNull() || d.layerZero.isNull())
+            return Acad::eDwgObjectImproperlyRead;
+        auto pick = [&](std::map<std::wstring, AcDbObjectId>& names, const std::wstring& n, AcDbObjectId& out) {
+            AcDbObjectId id = recordNamed(names, n);
+            if (!id.isNull())
+                out = id;
+        };
+        pick(m_layers, m_hv.clayer, d.clayer);
+        pick(m_linetypes, m_hv.celtype, d.celtype);
+        pick(m_styles, m_hv.textstyle, d.textstyle);
+        pick(m_dimstyles, m_hv.dimstyle, d.dimstyle);
+        if (m_hv.haveColor)
+            d.cecolor = m_hv.cecolor;
+        host::db::detail::setHandseed(m_db, AcDbHandle(std::max(m_seed, m_next)));
+        return Acad::eOk;
+    }
+
+    // Adds a built object under its record's handle and owner; takes ownership of obj.
+    bool add(const Record& r, AcDbObject* obj, const Common& c, AcDbObjectId ownerId, resbuf* xdata)
+    {
+        if (xdata) {
+            AcDbObjectAccess::xdata(obj) = xdata;
+        }
+        Acad::ErrorStatus es = host::db::detail::addObjectWithHandle(m_db, obj, AcDbHandle(r.handle), ownerId);
+        if (es != Acad::eOk) {
+            delete obj;
+            m_st.fail(Acad::eDwgObjectImproperlyRead);
+            return false;
+        }
+        if (c.xdict)
+            m_xdicts.push_back({obj->objectId(), c.xdict});
+        return true;
+    }
+
+    AcDbObjectId ownerOf(const Common& c)
+    {
+        AcDbObjectId id;
+        if (c.haveOwner && !resolve(c.owner, id))
+            m_st.fail(Acad::eDanglingHandle);
+        return id;
+    }
+
+    // ---- tables ----------------------------------------------------------------------
+
+    static AcDbObject* newTable(std::string_view k)
+    {
+        if (k == "VPORT") return new AcDbViewportTable;
+        if (k == "LTYPE") return new AcDbLinetypeTable;
+        if (k == "LAYER") return new AcDbLayerTable;
+        if (k == "STYLE") return new AcDbTextStyleTable;
+        if (k == "VIEW") return new AcDbViewTable;
+        if (k == "UCS") return new AcDbUCSTable;
+        if (k == "APPID") return new AcDbRegAppTable;
+        if (k == "DIMSTYLE") return new AcDbDimStyleTable;
+        if (k == "BLOCK_RECORD") return new AcDbBlockTable;
+        return nullptr;
+    }
+
+    void buildTableRecord(const Record& r)
+    {
+        Common c = common(r);
+        if (!m_st.ok())
+            return;
+        const Tag* b = m_body.data() + c.bodyBegin;
+        std::size_t n = c.bodyEnd - c.bodyBegin;
+        AcDbObjectId owner = ownerOf(c);
+        if (r.type == "TABLE") {
+            std::string_view k = r.table;
+            AcDbObject* t = newTable(k);
+            if (!t) {
+                m_skipped.insert(r.handle);
+                m_known.erase(r.handle);
+                return;
+            }
+            resbuf* xd = xdataOf(r, c);
+            if (add(r, t, c, AcDbObjectId(), xd))
+                m_tableIds[std::string(k)] = t->objectId();
+            return;
+        }
+        auto tableIt = m_tableIds.find(std::string(r.table));
+        if (tableIt == m_tableIds.end() || r.type != r.table) {
+            m_st.fail(Acad::eDwgObjectImproperlyRead);
+            return;
+        }
+        AcDbObjectId tableId = tableIt->second;
+        std::wstring name;
+        int flags = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (b[k].code == 2)
+                name = text(b[k]);
+            else if (b[k].code == 70)
+                flags = integer(b[k]);
+        }
+        resbuf* xd = xdataOf(r, c);
+        if (!m_st.ok()) {
+            acutRelRb(xd);
+            return;
+        }
+        AcDbSymbolTableRecord* rec = makeRecord(r, b, n, flags, xd);
+        if (!rec) {
+            acutRelRb(xd);
+            if (m_st.ok())
+                m_st.fail(Acad::eDwgObjectImproperlyRead);
+            return;
+        }
+        if (rec->setName(name.c_str()) != Acad::eOk) {
+            delete rec;
+            acutRelRb(xd);
+            m_st.fail(Acad::eDwgObjectImproperlyRead);
+            return;
+        }
+        (void)owner;
+        if (!add(r, rec, c, tableId, xd))
+            return;
+        host::db::detail::attachToOwner(rec, tableId);
+        std::map<std::wstring, AcDbObjectId>* names = r.type == "LAYER"          ? &m_layers
+                                                      : r.type == "LTYPE"        ? &m_linetypes
+                                                      : r.type == "STYLE"        ? &m_styles
+                                                      : r.type == "DIMSTYLE"     ? &m_dimstyles
+                                                      : r.type == "BLOCK_RECORD" ? &m_btrs
+                                                                                 : nullptr;
+        if (names) {
+            if (names->count(key(name))) {
+                m_st.fail(Acad::eDwgObjectImproperlyRead);  // two records of one name
+                return;
+            }
+            (*names)[key(name)] = rec->objectId();
+        }
+    }
+
+    // Takes the extended data groups that carry record properties out of xd.
+    static resbuf* takeGroup(resbuf*& xd, const wchar_t* app)
+    {
+        resbuf** link = &xd;
+        while (*link) {
+            resbuf* g = *link;
+            if (g->restype == 1001 && g->resval.rstring && host::db::detail::sameName(g->resval.rstring, app)) {
+                resbuf* last = g;
+                while (last->rbnext && last->rbnext->restype != 1001)
+                    last = last->rbnext;
+                *link = last->rbnext;
+                last->rbnext = nullptr;
+                return g;
+            }
+            while (*link && ((*link == g) || (*link)->restype != 1001))
+                link = &(*link)->rbnext;
+        }
+        return nullptr;
+    }
+
+    AcDbSymbolTableRecord* makeRecord(const Record& r, const Tag* b, std::size_t n, int flags, resbuf*& xd)
+    {
+        std::string_view t = r.type;
+        if (t == "LAYER") {
+            auto* rec = new AcDbLayerTableRecord;
+            AcCmColor col;
+            col.setColorIndex(7);
+            bool off = false;
+            for (std::size_t k = 0; k < n; ++k) {
+                switch (b[k].code) {
+                case 62: {
+                    int v = integer(b[k]);
+                    off = v < 0;
+                    col.setColorIndex(static_cast<Adesk::UInt16>(std::min(std::abs(v), 255)));
+                    break;
+                }
+                case 420: {
+                    int rgb = integer(b[k]);
+                    col.setRGB((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255);
+                    break;
+                }
+                case 6: {
+                    AcDbObjectId lt = recordNamed(m_linetypes, text(b[k]));
+                    if (!lt.isNull())
+                        rec->setLinetypeObjectId(lt);
+                    break;
+                }
+                case 290: rec->setIsPlottable(integer(b[k]) != 0); break;
+                case 370: rec->setLineWeight(static_cast<AcDb::LineWeight>(integer(b[k]))); break;
+                default: break;
+                }
+            }
+            rec->setColor(col);
+            rec->setIsOff(off);
+            rec->setIsFrozen((flags & 1) != 0);
+            rec->setIsLocked((flags & 4) != 0);
+            if (resbuf* g = takeGroup(xd, L"AcCmTransparency")) {
+                if (g->rbnext && g->rbnext->restype == 1071) {
+                    long v = g->rbnext->resval.rlong;
+                    AcCmTransparency tr;
+                    if ((v & 0x02000000) != 0)
+                        tr.setAlpha(static_cast<Adesk::UInt8>(v & 255));
+                    else if ((v & 0x01000000) != 0)
+                        tr.setMethod(AcCmTransparency::kByBlock);
+                    rec->setTransparency(tr);
+                }
+                acutRelRb(g);
+            }
+            if (resbuf* g = takeGroup(xd, L"AcAecLayerStandard")) {
+                if (g->rbnext && g->rbnext->rbnext && g->rbnext->rbnext->restype == 1000)
+                    rec->setDescription(g->rbnext->rbnext->resval.rstring);
+                acutRelRb(g);
+            }
+            return rec;
+        }
+        if (t == "LTYPE") {
+            auto* rec = new AcDbLinetypeTableRecord;
+            std::vector<double> dashes;
+            for (std::size_t k = 0; k < n; ++k) {
+                switch (b[k].code) {
+                case 3: rec->setComments(text(b[k]).c_str()); break;
+                case 72: rec->setIsScaledToFit(integer(b[k]) == 83); break;
+                case 40: rec->setPatternLength(real(b[k])); break;
+                case 49: dashes.push_back(real(b[k])); break;
+                default: break;
+                }
+            }
+            if (dashes.size() > 12) {
+                m_st.fail(Acad::eDwgObjectImproperlyRead);
+                delete rec;
+                return nullptr;
+            }
+            rec->setNumDashes(static_cast<int>(dashes.size()));
+            for (std::size_t k = 0; k < dashes.size(); ++k)
+                rec->setDashLengthAt(static_cast<int>(k), dashes[k]);
+            return rec;
+        }
+        if (t == "STYLE") {
+            auto* rec = new AcDbTextStyleTableRecord;
+            rec->setIsShapeFile((flags & 1) != 0);
+            rec->setIsVertical((flags & 4) != 0);
+            for (std::size_t k = 0; k < n; ++k) {
+                switch (b[k].code) {
+                case 40: rec->setTextSize(real(b[k])); break;
+                case 41: rec->setXScale(real(b[k])); break;
+                case 50: rec->setObliquingAngle(real(b[k]) * kDegToRad); break;
+                case 71: rec->setFlagBits(static_cast<Adesk::UInt8>(integer(b[k]) & 6)); break;
+                case 42: rec->setPriorSize(real(b[k])); break;
+                case 3: rec->setFileName(text(b[k]).c_str()); break;
+                case 4: rec->setBigFontFileName(text(b[k]).c_str()); break;
+                default: break;
+                }
+            }
+            return rec;
+        }
+        if (t == "APPID")
+            return new AcDbRegAppTableRecord;
+        if (t == "DIMSTYLE") {
+            auto* rec = new AcDbDimStyleTableRecord;
+            for (std::size_t k = 0; k < n; ++k) {
+                switch (b[k].code) {
+                case 40: rec->setDimscale(real(b[k])); break;
+                case 41: rec->setDimasz(real(b[k])); break;
+                case 140: rec->setDimtxt(real(b[k])); break;
+                case 340: {
+                    AcDbObjectId id;
+                    if (resolveText(b[k].value, id) && !id.isNull())
+                        rec->setDimtxsty(id);
+                    break;
+                }
+                default: break;
+                }
+            }
+            return rec;
+        }
+        if (t == "UCS") {
+            auto* rec = new AcDbUCSTableRecord;
+            AcGePoint3d o, x(1, 0, 0), y(0, 1, 0);
+            for (std::size_t k = 0; k < n; ++k) {
+                int c = b[k].code;
+                if (c == 10 || c == 20 || c == 30) coord(o, c, 10, real(b[k]));
+                else if (c == 11 || c == 21 || c == 31) coord(x, c, 11, real(b[k]));
+                else if (c == 12 || c == 22 || c == 32) coord(y, c, 12, real(b[k]));
+            }
+            rec->setOrigin(o);
+            rec->setXAxis(x.asVector());
+            rec->setYAxis(y.asVector());
+            return rec;
+        }
+        if (t == "VIEW" || t == "VPORT") {
+            bool vp = t == "VPORT";
+            AcDbAbstractViewTableRecord* rec = vp ? static_cast<AcDbAbstractViewTableRecord*>(new AcDbViewportTableRecord)
+                                                  : new AcDbViewTableRecord;
+            AcGePoint3d ll, ur(1, 1, 0), center, dir(0, 0, 1), target;
+            double height = 1.0, aspect = 1.0, width = 1.0;
+            int mode = 0;
+            int dirCode = vp ? 16 : 11, targetCode = vp ? 17 : 12, centerCode = vp ? 12 : 10, twist = vp ? 51 : 50;
+            for (std::size_t k = 0; k < n; ++k) {
+                int c = b[k].code;
+                if (vp && (c == 10 || c == 20)) coord(ll, c, 10, real(b[k]));
+                else if (vp && (c == 11 || c == 21)) coord(ur, c, 11, real(b[k]));
+                else if (c == centerCode || c == centerCode + 10) coord(center, c, centerCode, real(b[k]));
+                else if (c == dirCode || c == dirCode + 10 || c == dirCode + 20) coord(dir, c, dirCode, real(b[k]));
+                else if (c == targetCode || c == targetCode + 10 || c == targetCode + 20) coord(target, c, targetCode, real(b[k]));
+                else if (c == 40) height = real(b[k]);
+                else if (c == 41) (vp ? aspect : width) = real(b[k]);
+                else if (c == 42) rec->setLensLength(real(b[k]));
+                else if (c == 43) rec->setFrontClipDistance(real(b[k]));
+                else if (c == 44) rec->setBackClipDistance(real(b[k]));
+                else if (c == twist) rec->setViewTwist(real(b[k]) * kDegToRad);
+                else if (c == 71) mode = integer(b[k]);
+            }
+            rec->setCenterPoint(AcGePoint2d(center.x, center.y));
+            rec->setHeight(height);
+            rec->setWidth(vp ? height * aspect : width);
+            rec->setViewDirection(dir.asVector());
+            rec->setTarget(target);
+            rec->setPerspectiveEnabled((mode & 1) != 0);
+            rec->setFrontClipEnabled((mode & 2) != 0);
+            rec->setBackClipEnabled((mode & 4) != 0);
+            rec->setFrontClipAtEye((mode & 16) != 0);
+            if (vp) {
+                auto* v = static_cast<AcDbViewportTableRecord*>(rec);
+                v->setLowerLeftCorner(AcGePoint2d(ll.x, ll.y));
+                v->setUpperRightCorner(AcGePoint2d(ur.x, ur.y));
+            } else {
+                static_cast<AcDbViewTableRecord*>(rec)->setIsPaperspaceView((flags & 1) != 0);
+            }
+            return rec;
+        }
+        if (t == "BLOCK_RECORD") {
+            auto* rec = new AcDbBlockTableRecord;
+            for (std::size_t k = 0; k < n; ++k)
+                if (b[k].code == 340) {
+                    AcDbObjectId id;
+                    if (resolveText(b[k].value, id) && !id.isNull())
+                        rec->setLayoutId(id);
+                }
+            return rec;
+        }
+        return nullptr;
+    }
+
+    // A BLOCK record gives its block record's origin and comments.
+    void applyBlock(const Record& r)
+    {
+        Common c = common(r);
+        const Tag* b = m_body.data() + c.bodyBegin;
+        std::size_t n = c.bodyEnd - c.bodyBegin;
+        std::wstring name;
+        AcGePoint3d origin;
+        std::wstring comments;
+        for (std::size_t k = 0; k < n; ++k) {
+            int code = b[k].code;
+            if (code == 2) name = text(b[k]);
+            else if (code == 10 || code == 20 || code == 30) coord(origin, code, 10, real(b[k]));
+            else if (code == 4) comments = text(b[k]);
+        }
+        AcDbObjectId id;
+        if (c.haveOwner && m_known.count(c.owner))
+            resolve(c.owner, id);
+        if (id.isNull())
+            id = recordNamed(m_btrs, name);
+        auto* btr = AcDbBlockTableRecord::cast(peek(id));
+        if (!btr)
+            return;  // a block without a record: nothing to keep it in
+        AcDbObject* o = nullptr;
+        if (acdbOpenAcDbObject(o, id, AcDb::kForWrite) == Acad::eOk) {
+            btr->setOrigin(origin);
+            if (!comments.empty())
+                btr->setComments(comments.c_str());
+            o->close();
+        }
+    }
+
+    // ---- entities --------------------------------------------------------------------
+
+    AcDbObjectId layerFor(const std::wstring& name)
+    {
+        AcDbObjectId id = recordNamed(m_layers, name);
+        if (!id.isNull() || name.empty())
+            return id.isNull() ? recordNamed(m_layers, L"0") : id;
+        // A layer the tables do not hold is made, as drawing programs do.
+        auto it = m_tableIds.find("LAYER");
+        if (it == m_tableIds.end())
+            return AcDbObjectId();
+        auto* rec = new AcDbLayerTableRecord;
+        if (rec->setName(name.c_str()) != Acad::eOk) {
+            delete rec;
+            return recordNamed(m_layers, L"0");
+        }
+        AcCmColor col;
+        col.setColorIndex(7);
+        rec->setColor(col);
+        if (host::db::detail::addObjectWithHandle(m_db, rec, AcDbHandle(m_next++), it->second) != Acad::eOk) {
+            delete rec;
+            return AcDbObjectId();
+        }
+        host::db::detail::attachToOwner(rec, it->second);
+        m_layers[key(name)] = rec->objectId();
+        return rec->objectId();
+    }
+
+    void buildEntity(const Record& r)
+    {
+        Common c = common(r);
+        if (!m_st.ok())
+            return;
+        const Tag* b = m_body.data() + c.bodyBegin;
+        std::size_t n = c.bodyEnd - c.bodyBegin;
+        AcDbObjectId owner = ownerOf(c);
+        bool paper = false;
+        for (std::size_t k = 0; k < n; ++k)
+            if (b[k].code == 67)
+                paper = integer(b[k]) != 0;
+        if (owner.isNull()) {
+            // Files without owners: the block the entity lies in, or the space.
+            if (r.block) {
+                const Record& blk = m_records[r.block - 1];
+                Common bc = common(blk);
+                resolve(bc.owner, owner);
+                if (owner.isNull())
+                    owner = recordNamed(m_btrs, text(Tag{2, valueOf(blk, 2)}));
+            } else {
+                owner = recordNamed(m_btrs, paper ? L"*PAPER_SPACE" : L"*MODEL_SPACE");
+            }
+        }
+        if (!AcDbBlockTableRecord::cast(peek(owner))) {
+            m_st.fail(Acad::eDwgObjectImproperlyRead);
+            return;
+        }
+        AcDbEntity* e = makeEntity(r.type, b, n);
+        if (!e) {
+            if (m_st.ok())
+                m_st.fail(Acad::eDwgObjectImproperlyRead);
+            return;
+        }
+        // Common properties.
+        std::wstring layerName = L"0";
+        AcCmColor col;
+        bool haveColor = false;
+        for (std::size_t k = 0; k < n; ++k) {
+            const Tag& t = b[k];
+            switch (t.code) {
+            case 8: layerName = text(t); break;
+            case 6: {
+                AcDbObjectId lt = recordNamed(m_linetypes, text(t));
+                if (!lt.isNull())
+                    AcDbObjectAccess::linetype(e) = lt;
+                break;
+            }
+            case 370: e->setLineWeight(static_cast<AcDb::LineWeight>(integer(t))); break;
+            case 48: e->setLinetypeScale(real(t)); break;
+            case 60: e->setVisibility(integer(t) ? AcDb::kInvisible : AcDb::kVisible); break;
+            case 440: {
+                int v = integer(t);
+                AcCmTransparency tr;
+                if ((v & 0x02000000) != 0)
+                    tr.setAlpha(static_cast<Adesk::UInt8>(v & 255));
+                else if ((v & 0x01000000) != 0)
+                    tr.setMethod(AcCmTransparency::kByBlock);
+                e->setTransparency(tr);
+                break;
+            }
+            default: break;
+            }
+        }
+        haveColor = colorCodesOf(b, n, col);
+        if (haveColor)
+            e->setColor(col);
+        AcDbObjectAccess::layer(e) = layerFor(layerName);
+        resbuf* xd = xdataOf(r, c);
+        if (!m_st.ok()) {
+            delete e;
+            acutRelRb(xd);
+            return;
+        }
+        if (add(r, e, c, owner, xd))
+            host::db::detail::attachToOwner(e, owner);
+    }
+
+    // The entity colour: 62 and 420 outside the kind's own use of those codes.
+    bool colorCodesOf(const Tag* b, std::size_t n, AcCmColor& col)
+    {
+        bool have = false;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (b[k].code == 62) {
+                int v = integer(b[k]);
+                col.setColorIndex(static_cast<Adesk::UInt16>(std::min(std::abs(v), 256)));
+                have = true;
+            }
+        }
+        for (std::size_t k = 0; k < n; ++k) {
+            if (b[k].code == 420) {
+                int rgb = integer(b[k]);
+                col.setRGB((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255);
+                have = true;
+            }
+        }
+        return have;
+    }
+
+    AcDbEntity* makeEntity(std::string_view type, const Tag* b, std::size_t n)
+    {
+        AcGePoint3d p10, p11;
+        AcGePoint3d nrm(0, 0, 1);
+        double thick = 0.0, r40 = 0.0;
+        auto geometry = [&](int code, const Tag& t) {
+            if (code == 10 || code == 20 || code == 30) coord(p10, code, 10, real(t));
+            else if (code == 11 || code == 21 || code == 31) coord(p11, code, 11, real(t));
+            else if (code == 210 || code == 220 || code == 230) coord(nrm, code, 210, real(t));
+            else if (code == 39) thick = real(t);
+            else if (code == 40) r40 = real(t);
+            else return false;
+            return true;
+        };
+        if (type == "LINE") {
+            for (std::size_t k = 0; k < n; ++k)
+                geometry(b[k].code, b[k]);
+            auto* l = new AcDbLine(p10, p11);
+            l->setThickness(thick);
+            l->setNormal(nrm.asVector());
+            return l;
+        }
+        if (type == "RAY") {
+            for (std::size_t k = 0; k < n; ++k)
+                geometry(b[k].code, b[k]);
+            auto* r = new AcDbRay;
+            r->setBasePoint(p10);
+            r->setUnitDir(p11.asVector());
+            return r;
+        }
+        if (type == "CIRCLE" || type == "ARC") {
+            double a50 = 0.0, a51 = 0.0;
+            for (std::size_t k = 0; k < n; ++k) {
+                if (b[k].code == 50) a50 = real(b[k]);
+                else if (b[k].code == 51) a51 = real(b[k]);
+                else geometry(b[k].code, b[k]);
+            }
+            if (!(r40 > 0.0)) {
+                m_st.fail(Acad::eDwgObjectImproperlyRead);
+                return nullptr;
+            }
+            AcGePoint3d center = Ocs(nrm.asVector()).toWcs(p10);
+            AcDbCircle* c;
+            if (type == "ARC") {
+                auto* a = new AcDbArc(center, nrm.asVector(), r40, a50 * kDegToRad, a51 * kDegToRad);
+                c = nullptr;
+                a->setThickness(thick);
+                return a;
+            }
+            c = new AcDbCircle;
+            c->setNormal(nrm.asVector());
+            c->setCenter(center);
+            c->setRadius(r40);
+            c->setThickness(thick);
+            return c;
+        }
+        if (type == "TEXT") {
+            auto* t = new AcDbText;
+            bool haveAlign = false;
+            int h72 = 0, v73 = 0, mirror = 0;
+            double rot = 0, width = 1, oblique = 0;
+            std::wstring s;
+            AcDbObjectId style;
+            for (std::size_t k = 0; k < n; ++k) {
+                int code = b[k].code;
+                if (code == 11 || code == 21 || code == 31) haveAlign = true;
+                if (code == 1) s = text(b[k]);
+                else if (code == 7) style = recordNamed(m_styles, text(b[k]));
+                else if (code == 50) rot = real(b[k]);
+                else if (code == 41) width = real(b[k]);
+                else if (code == 51) oblique = real(b[k]);
+                else if (code == 71) mirror = integer(b[k]);
+                else if (code == 72) h72 = integer(b[k]);
+                else if (code == 73) v73 = integer(b[k]);
+                else geometry(code, b[k]);
+            }
+            Ocs ocs(nrm.asVector());
+            t->setNormal(nrm.asVector());
+            t->setPosition(ocs.toWcs(p10));
+            t->setTextString(s.c_str());
+            if (r40 > 0.0)
+                t->setHeight(r40);
+            t->setRotation(rot * kDegToRad);
+            t->setWidthFactor(width);
+            t->setOblique(oblique * kDegToRad);
+            t->setThickness(thick);
+            if (h72 >= 0 && h72 <= 5)
+                t->setHorizontalMode(static_cast<AcDb::TextHorzMode>(h72));
+            if (v73 >= 0 && v73 <= 3)
+                t->setVerticalMode(static_cast<AcDb::TextVertMode>(v73));
+            if (haveAlign)
+                t->setAlignmentPoint(ocs.toWcs(p11));
+            t->mirrorInX((mirror & 2) != 0);
+            t->mirrorInY((mirror & 4) != 0);
+            if (!style.isNull())
+                t->setTextStyle(style);
+            return t;
+        }
+        if (type == "LWPOLYLINE") {
+            auto* p = new AcDbPolyline;
+            int flags = 0;
+            double constant = -1.0, elevation = 0.0;
+            bool haveConstant = false;
+            struct V {
+                double x = 0, y = 0, b = 0, sw = -1, ew = -1;
+            };
+            std::vector<V> verts;
+            for (std::size_t k = 0; k < n; ++k) {
+                int code = b[k].code;
+                switch (code) {
+                case 10: verts.emplace_back(); verts.back().x = real(b[k]); break;
+                case 20: if (!verts.empty()) verts.back().y = real(b[k]); break;
+                case 40: if (!verts.empty()) verts.back().sw = real(b[k]); break;
+                case 41: if (!verts.empty()) verts.back().ew = real(b[k]); break;
+                case 42: if (!verts.empty()) verts.back().b = real(b[k]); break;
+                case 43: constant = real(b[k]); haveConstant = true; break;
+                case 38: elevation = real(b[k]); break;
+                case 70: flags = integer(b[k]); break;
+                default: geometry(code, b[k]); break;
+                }
+            }
+            for (std::size_t k = 0; k < verts.size(); ++k)
+                p->addVertexAt(static_cast<unsigned>(k), AcGePoint2d(verts[k].x, verts[k].y), verts[k].b,
+                               verts[k].sw, verts[k].ew);
+            p->setNormal(nrm.asVector());
+            p->setElevation(elevation);
+            p->setThickness(thick);
+            p->setClosed((flags & 1) != 0);
+            p->setPlinegen((flags & 128) != 0);
+            if (haveConstant && constant >= 0.0)
+                p->setConstantWidth(constant);
+            return p;
+        }
+        return nullptr;
+    }
+
+    // ---- objects ---------------------------------------------------------------------
+
+    void buildObject(const Record& r)
+    {
+        Common c = common(r);
+        if (!m_st.ok())
+            return;
+        const Tag* b = m_body.data() + c.bodyBegin;
+        std::size_t n = c.bodyEnd - c.bodyBegin;
+        AcDbObjectId owner = ownerOf(c);
+        if (!m_st.ok())
+            return;
+        AcDbObject* obj = nullptr;
+        if (r.type == "DICTIONARY" || r.type == "ACDBDICTIONARYWDFLT") {
+            auto* d = new AcDbDictionary;
+            std::wstring entryKey;
+            bool haveKey = false;
+            for (std::size_t k = 0; k < n; ++k) {
+                int code = b[k].code;
+                if (code == 280) {
+                    d->setTreatElementsAsHard(integer(b[k]) != 0);
+                } else if (code == 3) {
+                    entryKey = text(b[k]);
+                    haveKey = true;
+                } else if ((code == 350 || code == 360) && haveKey) {
+                    std::uint64_t h = 0;
+                    if (!parseHandle(b[k].value, h)) {
+                        m_st.fail(Acad::eBadNumber);
+                    } else if (!m_skipped.count(h) && h != 0) {
+                        if (!m_known.count(h))
+                            m_st.fail(Acad::eDanglingHandle);
+                        else
+                            m_entries.push_back({r.handle, h, entryKey});
+                    }
+                    haveKey = false;
+                }
+            }
+            obj = d;
+        } else {
+            auto* x = new AcDbXrecord;
+            // The data follows the subclass marker and the cloning flag (the first 280).
+            std::size_t k = 0;
+            if (k < n && b[k].code == 280)
+                ++k;
+            resbuf* chain = nullptr;
+            Acad::ErrorStatus es = readChain(b + k, n - k, m_text, this, chain);
+            if (es != Acad::eOk) {
+                delete x;
+                m_st.fail(es);
+                return;
+            }
+            if (chain)
+                x->setFromRbChain(*chain);
+            acutRelRb(chain);
+            obj = x;
+        }
+        resbuf* xd = xdataOf(r, c);
+        if (!m_st.ok()) {
+            delete obj;
+            acutRelRb(xd);
+            return;
+        }
+        add(r, obj, c, owner, xd);
+    }
+
+    void finishLinks()
+    {
+        for (const Entry& e : m_entries) {
+            AcDbObjectId dictId, childId;
+            resolve(e.dict, dictId);
+            resolve(e.child, childId);
+            AcDbObject* child = peek(childId);
+            if (!child || !AcDbDictionary::cast(peek(dictId))) {
+                m_st.fail(Acad::eDwgObjectImproperlyRead);
+                return;
+            }
+            if (host::db::detail::attachToOwner(child, dictId, e.key.c_str()) != Acad::eOk) {
+                m_st.fail(Acad::eDwgObjectImproperlyRead);
+                return;
+            }
+        }
+        for (const auto& [objId, xdictHandle] : m_xdicts) {
+            AcDbObjectId xd;
+            if (!resolve(xdictHandle, xd)) {
+                m_st.fail(Acad::eDanglingHandle);
+                return;
+            }
+            if (!xd.isNull() && AcDbDictionary::cast(peek(xd)))
+                AcDbObjectAccess::setExtDict(peek(objId), xd);
+        }
+    }
+
+    struct Entry {
+        std::uint64_t dict, child;
+        std::wstring key;
+    };
+
+    std::string_view m_bytes;
+    AcDbDatabase* m_db;
+    std::vector<Tag> m_tags;
+    std::vector<Tag> m_body;  // scratch: the pairs of records left for their kind
+    std::vector<Record> m_records;
+    std::pair<std::size_t, std::size_t> m_header{0, 0};
+    std::unordered_set<std::uint64_t> m_known, m_skipped;
+    std::uint64_t m_next = 1, m_seed = 0;
+    TextDecoder m_text;
+    HeaderValues m_hv;
+    Status m_st;
+    std::map<std::string, AcDbObjectId> m_tableIds;
+    std::map<std::wstring, AcDbObjectId> m_layers, m_linetypes, m_styles, m_dimstyles, m_btrs;
+    std::vector<std::size_t> m_blocks;
+    std::vector<Entry> m_entries;
+    std::vector<std::pair<AcDbObjectId, std::uint64_t>> m_xdicts;
+};
+
+}  // namespace
+
+Acad::ErrorStatus readDrawing(std::string_view bytes, AcDbDatabase* target)
+{
+    if (!target)
+        return Acad::eNullObjectPointer;
+    DrawingReader r(bytes, target);
+    return r.run();
+}
+
+}  // namespace host::dxf
