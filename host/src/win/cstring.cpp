@@ -104,7 +104,7 @@ void CString::ReleaseBuffer(int newLength)
 
 // ---- formatting ---------------------------------------------------------------------
 
-void CString::Format(const wchar_t* format, ...)
+void CString::FormatArgs(const wchar_t* format, ...)
 {
     va_list args;
     va_start(args, format);
@@ -120,7 +120,7 @@ void CString::FormatV(const wchar_t* format, va_list args)
     m_s.swap(out);
 }
 
-void CString::AppendFormat(const wchar_t* format, ...)
+void CString::AppendFormatArgs(const wchar_t* format, ...)
 {
     std::wstring out = m_s;
     va_list args;

@@ -143,6 +143,17 @@ TEST(Format, AnArgumentMayBeTheStringItself)
     EXPECT_EQ(s, L"abc-abc+abc-abc");
 }
 
+TEST(Format, CStringArgumentsPassAsTheirText)
+{
+    CString name(L"图层0");
+    std::wstring other(L"w");
+    CString s;
+    s.Format(L"[%s|%s|%d]", name, other, 3);
+    EXPECT_EQ(s, L"[图层0|w|3]");
+    s.AppendFormat(L"%s", name);
+    EXPECT_EQ(s, L"[图层0|w|3]图层0");
+}
+
 TEST(Format, FormatReplacesAndAppendFormatAppends)
 {
     CString s(L"old");

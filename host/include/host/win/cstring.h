@@ -6,6 +6,8 @@
 
 #include <cstdarg>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "host/win/types.h"
@@ -47,10 +49,17 @@ public:
 
     // Formatting with the wide printf rules of the original platform: %s and %c take
     // wide arguments (%hs, %S and %C narrow ones), %I64d/%I64u/%I64x and %lld take
-    // 64-bit integers, %ld/%lu/%lx 32-bit ones.
-    void Format(const wchar_t* format, ...);
+    // 64-bit integers, %ld/%lu/%lx 32-bit ones. Format replaces the text, AppendFormat
+    // appends to it; the output has no length limit. A CString argument may be passed
+    // as it is for %s (it is passed on as its text); %n is refused and prints nothing.
+    template <class... Args>
+    void Format(const wchar_t* format, const Args&... args);
+    template <class... Args>
+    void AppendFormat(const wchar_t* format, const Args&... args);
     void FormatV(const wchar_t* format, va_list args);
-    void AppendFormat(const wchar_t* format, ...);
+    // The C-variadic forms behind the two templates.
+    void FormatArgs(const wchar_t* format, ...);
+    void AppendFormatArgs(const wchar_t* format, ...);
 
     CString& Append(const wchar_t* text);
     CString& Append(const wchar_t* text, int length);
@@ -117,6 +126,47 @@ bool operator<=(const CString& a, const CString& b);
 bool operator>=(const CString& a, const CString& b);
 
 typedef CString CStringW;
+
+namespace host::win {
+
+// What a formatting function passes on through "...": a CString or std::wstring as its
+// text, anything else unchanged. Other non-trivial class types are refused when compiling.
+template <class T>
+const T& formatArg(const T& value)
+{
+    return value;
+}
+inline const wchar_t* formatArg(const CString& value)
+{
+    return value.GetString();
+}
+inline const wchar_t* formatArg(const std::wstring& value)
+{
+    return value.c_str();
+}
+
+template <class... Args>
+constexpr bool formatArgsPassable()
+{
+    return (std::is_trivially_copyable<std::decay_t<decltype(formatArg(std::declval<const Args&>()))>>::value &&
+            ... && true);
+}
+
+}  // namespace host::win
+
+template <class... Args>
+void CString::Format(const wchar_t* format, const Args&... args)
+{
+    static_assert(host::win::formatArgsPassable<Args...>(), "a formatting argument cannot pass through '...'");
+    FormatArgs(format, host::win::formatArg(args)...);
+}
+
+template <class... Args>
+void CString::AppendFormat(const wchar_t* format, const Args&... args)
+{
+    static_assert(host::win::formatArgsPassable<Args...>(), "a formatting argument cannot pass through '...'");
+    AppendFormatArgs(format, host::win::formatArg(args)...);
+}
 
 // The framework's CStringArray: a growable array of CString, indexed from 0.
 class CStringArray {
