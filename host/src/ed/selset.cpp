@@ -77,15 +77,18 @@ int openSelectionSetCount()
 
 void resetSelectionSets()
 {
-    sets() = Sets{};
+    // Numbers keep counting, so a name kept from an earlier session names nothing.
+    sets().open.clear();
 }
 
 }  // namespace host::ed
 
 using namespace host::ed;
 
-Acad::ErrorStatus acdbGetAdsName(ads_name& objName, AcDbObjectId objId)
+Acad::ErrorStatus acdbGetAdsName(ads_name objName, AcDbObjectId objId)
 {
+    if (!objName)
+        return Acad::eInvalidInput;
     if (objId.isNull())
         return Acad::eNullObjectId;
     if (!objId.isValid())

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "editor_state.h"
+#include "host/ap/dbapserv.h"
+#include "host/db/dbsymtb.h"
 #include "host/rb/resbuf.h"
 #include "host/sim/ed.h"
 #include "host/sim/sim.h"
@@ -24,12 +26,19 @@ struct Value {
     std::wstring text;
 };
 
+// What a computed variable's writer did with a value.
+enum class Stored {
+    Done,     // the model took it
+    Refused,  // the model refused it (the set fails)
+    Keep,     // no model to take it: kept as the stored value
+};
+
 struct Var {
     short type = RTSHORT;
     bool readOnly = false;
     Value value;                                 // the stored value
     std::function<void(Value&)> read;            // computed variables: fill from the model
-    std::function<void(const Value&)> write;     // computed variables: change the model
+    std::function<Stored(const Value&)> write;   // computed variables: change the model
     std::function<bool(const Value&)> accepts;   // range of values acedSetVar takes
 };
 
@@ -103,7 +112,10 @@ void addModel(const wchar_t* name, short type, std::function<void(Value&)> read,
 {
     Var& v = add(name, type, true);
     v.read = std::move(read);
-    v.write = std::move(write);
+    v.write = [write = std::move(write)](const Value& value) {
+        write(value);
+        return Stored::Done;
+    };
 }
 
 void toUser(const double world[3], bool disp, double out[3])
@@ -209,6 +221,104 @@ bool validPdmode(const Value& v)
     return v.s >= 0 && low <= 4 && high <= 96;
 }
 
+AcDbDatabase* workingDb()
+{
+    return acdbHostApplicationServices()->workingDatabase();
+}
+
+// The name of a symbol-table record; false when it cannot be opened for read.
+bool recordName(AcDbObjectId id, std::wstring& name)
+{
+    AcDbSymbolTableRecord* rec = nullptr;
+    if (id.isNull() || acdbOpenObject(rec, id, AcDb::kForRead) != Acad::eOk || !rec)
+        return false;
+    CString text;
+    const bool ok = rec->getName(text) == Acad::eOk;
+    rec->close();
+    if (ok)
+        name = text.str();
+    return ok;
+}
+
+// The id of a record of a symbol table by name (any case); null when there is none.
+template <class Table>
+AcDbObjectId recordId(Acad::ErrorStatus (AcDbDatabase::*get)(Table*&, AcDb::OpenMode),
+                      const std::wstring& name)
+{
+    AcDbDatabase* db = workingDb();
+    Table* table = nullptr;
+    AcDbObjectId id;
+    if (!db || (db->*get)(table, AcDb::kForRead) != Acad::eOk || !table)
+        return id;
+    if (table->getAt(name.c_str(), id) != Acad::eOk)
+        id.setNull();
+    table->close();
+    return id;
+}
+
+// Variables held by the working database (its header values). Without a working
+// database they keep a value of their own.
+void addDatabaseVariables()
+{
+    auto dbVar = [](const wchar_t* name, short type, auto read, auto write) {
+        Var& v = add(name, type, false);
+        v.read = [read](Value& value) {
+            if (AcDbDatabase* db = workingDb())
+                read(*db, value);
+        };
+        v.write = [write](const Value& value) {
+            AcDbDatabase* db = workingDb();
+            if (!db)
+                return Stored::Keep;
+            return write(*db, value) ? Stored::Done : Stored::Refused;
+        };
+        return &v;
+    };
+    dbVar(L"CLAYER", RTSTR,
+          [](AcDbDatabase& db, Value& v) { recordName(db.clayer(), v.text); },
+          [](AcDbDatabase& db, const Value& v) {
+              const AcDbObjectId id = recordId(&AcDbDatabase::getLayerTable, v.text);
+              return !id.isNull() && db.setClayer(id) == Acad::eOk;
+          })->value.text = L"0";
+    dbVar(L"TEXTSTYLE", RTSTR,
+          [](AcDbDatabase& db, Value& v) { recordName(db.textstyle(), v.text); },
+          [](AcDbDatabase& db, const Value& v) {
+              const AcDbObjectId id = recordId(&AcDbDatabase::getTextStyleTable, v.text);
+              return !id.isNull() && db.setTextstyle(id) == Acad::eOk;
+          })->value.text = L"Standard";
+    dbVar(L"TEXTSIZE", RTREAL, [](AcDbDatabase& db, Value& v) { v.r = db.textsize(); },
+          [](AcDbDatabase& db, const Value& v) { return v.r > 0 && db.setTextsize(v.r) == Acad::eOk; })
+        ->value.r = 2.5;
+    dbVar(L"LTSCALE", RTREAL, [](AcDbDatabase& db, Value& v) { v.r = db.ltscale(); },
+          [](AcDbDatabase& db, const Value& v) { return v.r > 0 && db.setLtscale(v.r) == Acad::eOk; })
+        ->value.r = 1.0;
+    dbVar(L"CELTSCALE", RTREAL, [](AcDbDatabase& db, Value& v) { v.r = db.celtscale(); },
+          [](AcDbDatabase& db, const Value& v) { return v.r > 0 && db.setCeltscale(v.r) == Acad::eOk; })
+        ->value.r = 1.0;
+    dbVar(L"PDMODE", RTSHORT, [](AcDbDatabase& db, Value& v) { v.s = db.pdmode(); },
+          [](AcDbDatabase& db, const Value& v) { return db.setPdmode(v.s) == Acad::eOk; })
+        ->accepts = validPdmode;
+    dbVar(L"PDSIZE", RTREAL, [](AcDbDatabase& db, Value& v) { v.r = db.pdsize(); },
+          [](AcDbDatabase& db, const Value& v) { return db.setPdsize(v.r) == Acad::eOk; });
+    dbVar(L"TILEMODE", RTSHORT, [](AcDbDatabase& db, Value& v) { v.s = db.tilemode() ? 1 : 0; },
+          [](AcDbDatabase& db, const Value& v) { return db.setTilemode(v.s != 0) == Acad::eOk; })
+        ->accepts = shortRange(0, 1);
+    dbVar(L"EXTMIN", RT3DPOINT,
+          [](AcDbDatabase& db, Value& v) {
+              const AcGePoint3d p = db.extmin();
+              v.p[0] = p.x, v.p[1] = p.y, v.p[2] = p.z;
+          },
+          [](AcDbDatabase&, const Value&) { return false; })
+        ->readOnly = true;
+    dbVar(L"EXTMAX", RT3DPOINT,
+          [](AcDbDatabase& db, Value& v) {
+              const AcGePoint3d p = db.extmax();
+              v.p[0] = p.x, v.p[1] = p.y, v.p[2] = p.z;
+          },
+          [](AcDbDatabase&, const Value&) { return false; })
+        ->readOnly = true;
+}
+
 void addDefaults()
 {
     table().clear();
@@ -253,21 +363,14 @@ void addDefaults()
     addShort(L"UNDOMARKS", 0, true);
 
     // Drawing settings.
-    addText(L"CLAYER", L"0");
     addText(L"CELTYPE", L"BYLAYER");
     addText(L"CECOLOR", L"BYLAYER");
-    addText(L"TEXTSTYLE", L"Standard");
     addText(L"CTAB", L"Model");
-    addReal(L"TEXTSIZE", 2.5, false, true);
-    addReal(L"LTSCALE", 1.0);
-    addReal(L"CELTSCALE", 1.0);
     addReal(L"ELEVATION", 0.0);
     addReal(L"THICKNESS", 0.0);
     addReal(L"PLINEWID", 0.0, false, true);
     addReal(L"OFFSETDIST", -1.0);
     addReal(L"DIMSCALE", 1.0, false, true);
-    addShort(L"PDMODE", 0, false, validPdmode);
-    addReal(L"PDSIZE", 0.0);
     addShort(L"SORTENTS", 127, false, shortRange(0, 127));
     addShort(L"MIRRTEXT", 0, false, shortRange(0, 1));
     addShort(L"PEDITACCEPT", 0, false, shortRange(0, 1));
@@ -281,19 +384,17 @@ void addDefaults()
     addShort(L"MEASUREMENT", 1, false, shortRange(0, 1));
     addPoint(L"LIMMIN", RTPOINT, 0, 0, 0);
     addPoint(L"LIMMAX", RTPOINT, 420, 297, 0);
-    addPoint(L"EXTMIN", RT3DPOINT, 1e20, 1e20, 1e20, true);
-    addPoint(L"EXTMAX", RT3DPOINT, -1e20, -1e20, -1e20, true);
     addShort(L"DBMOD", 0, true);
     addText(L"UCSNAME", L"", true);
 
     // Viewports and views.
-    addShort(L"TILEMODE", 1, false, shortRange(0, 1));
     addShort(L"CVPORT", 2, false, shortRange(1, 2));
     addShort(L"VIEWMODE", 0, true);
     addReal(L"LENSLENGTH", 50.0, true);
     addReal(L"FRONTZ", 0.0, true);
     addReal(L"BACKZ", 0.0, true);
     addModelVariables();
+    addDatabaseVariables();
 
     // The host and the drawing's file.
     addText(L"ACADVER", L"18.0s (LMS Tech)", true);
@@ -365,13 +466,14 @@ Value currentValue(const Var& v)
     return value;
 }
 
-// Stores a value: computed variables change the model, the others keep it.
-void store(Var& v, const Value& value)
+// Stores a value: computed variables change the model, the others keep it. False when
+// the model refused the value.
+bool store(Var& v, const Value& value)
 {
-    if (v.write)
-        v.write(value);
-    else
+    const Stored how = v.write ? v.write(value) : Stored::Keep;
+    if (how == Stored::Keep)
         v.value = value;
+    return how != Stored::Refused;
 }
 
 }  // namespace
@@ -433,8 +535,7 @@ int acedSetVar(const ACHAR* name, const resbuf* value)
         return RTERROR;
     if (v->accepts && !v->accepts(next))
         return RTERROR;
-    store(*v, next);
-    return RTNORM;
+    return store(*v, next) ? RTNORM : RTERROR;
 }
 
 namespace host::sim {
@@ -449,8 +550,7 @@ bool setVar(const wchar_t* name, const resbuf& value)
     Value next = currentValue(*v);
     if (!valueOf(v->type, value, next))
         return false;
-    store(*v, next);
-    return true;
+    return store(*v, next);
 }
 
 bool setVar(const wchar_t* name, short value)

@@ -8,9 +8,10 @@
 #include "host/db/errorstatus.h"
 #include "host/rb/adsdef.h"
 
-// The entity name of an object id. eNullObjectId for the null id, eInvalidInput for an id
-// whose database is gone; objName is untouched on failure.
-Acad::ErrorStatus acdbGetAdsName(ads_name& objName, AcDbObjectId objId);
+// The entity name of an object id, written into objName (two words). eNullObjectId for
+// the null id, eInvalidInput for a null objName or an id whose database is gone;
+// objName is untouched on failure.
+Acad::ErrorStatus acdbGetAdsName(ads_name objName, AcDbObjectId objId);
 // The object id of an entity name. eInvalidInput for a null pointer, a selection-set name
 // or a name that names no live object; objId is untouched on failure.
 Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& objId, const ads_name objName);

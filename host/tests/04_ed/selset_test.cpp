@@ -1,0 +1,189 @@
+// Entity names and selection sets: conversion both ways, membership in creation order,
+// the limit of open sets, and refusals that leave outputs untouched.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "host/arx.h"
+#include "host/ap/dbapserv.h"
+#include "host/db/dbents.h"
+#include "host/db/dbsymtb.h"
+#include "host/sim/db.h"
+#include "host/sim/ed.h"
+#include "host/sim/sim.h"
+
+namespace {
+
+class SelSet : public ::testing::Test {
+protected:
+    void SetUp() override { host::sim::resetSession(); }
+    void TearDown() override { EXPECT_EQ(0, host::sim::openSelectionSets()) << "a set was left open"; }
+
+    // A line appended to the model space of db (the working database by default).
+    static AcDbObjectId AddLine(AcDbDatabase* db = nullptr)
+    {
+        if (!db)
+            db = acdbHostApplicationServices()->workingDatabase();
+        AcDbBlockTable* table = nullptr;
+        EXPECT_EQ(Acad::eOk, db->getBlockTable(table, AcDb::kForRead));
+        AcDbBlockTableRecord* space = nullptr;
+        EXPECT_EQ(Acad::eOk, table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite));
+        table->close();
+        auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
+        AcDbObjectId id;
+        EXPECT_EQ(Acad::eOk, space->appendAcDbEntity(id, line));
+        line->close();
+        space->close();
+        return id;
+    }
+
+    static void Erase(AcDbObjectId id)
+    {
+        AcDbEntity* ent = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenAcDbEntity(ent, id, AcDb::kForWrite));
+        ASSERT_EQ(Acad::eOk, ent->erase());
+        ent->close();
+    }
+
+    static void Name(AcDbObjectId id, ads_name out) { ASSERT_EQ(Acad::eOk, acdbGetAdsName(out, id)); }
+};
+
+TEST_F(SelSet, EntityNamesCarryTheIdNumberAndConvertBack)
+{
+    const AcDbObjectId id = AddLine();
+    ads_name name = {-1, -1};
+    ASSERT_EQ(Acad::eOk, acdbGetAdsName(name, id));
+    EXPECT_EQ(id.asOldId(), name[0]);
+    AcDbObjectId back;
+    ASSERT_EQ(Acad::eOk, acdbGetObjectId(back, name));
+    EXPECT_EQ(id, back);
+}
+
+TEST_F(SelSet, NamesThatNameNothingAreRefusedWithOutputsUntouched)
+{
+    ads_name name = {-1, -1};
+    EXPECT_EQ(Acad::eNullObjectId, acdbGetAdsName(name, AcDbObjectId::kNull));
+    EXPECT_EQ(-1, name[0]);
+
+    const AcDbObjectId sentinel = AddLine();
+    AcDbObjectId id = sentinel;
+    const ads_name nothing = {0, 0};
+    EXPECT_EQ(Acad::eInvalidInput, acdbGetObjectId(id, nothing));
+    const ads_name stale = {sentinel.asOldId() + 100000, 0};
+    EXPECT_EQ(Acad::eInvalidInput, acdbGetObjectId(id, stale));
+    EXPECT_EQ(sentinel, id);
+
+    ads_name set;
+    ASSERT_EQ(RTNORM, acedSSAdd(nullptr, nullptr, set));
+    EXPECT_EQ(Acad::eInvalidInput, acdbGetObjectId(id, set)) << "a set is no entity";
+    EXPECT_EQ(sentinel, id);
+    acedSSFree(set);
+}
+
+TEST_F(SelSet, NameOfAnObjectWhoseDatabaseIsGoneNamesNothing)
+{
+    ads_name name;
+    {
+        auto side = std::make_unique<AcDbDatabase>();
+        Name(AddLine(side.get()), name);
+    }
+    AcDbObjectId id;
+    EXPECT_EQ(Acad::eInvalidInput, acdbGetObjectId(id, name));
+    EXPECT_TRUE(id.isNull());
+}
+
+TEST_F(SelSet, MembersKeepTheirOrderAndAppearOnce)
+{
+    const AcDbObjectId a = AddLine(), b = AddLine(), c = AddLine();
+    ads_name na, nb, nc, set;
+    Name(a, na);
+    Name(b, nb);
+    Name(c, nc);
+    ASSERT_EQ(RTNORM, acedSSAdd(na, nullptr, set));
+    ads_name same;
+    ASSERT_EQ(RTNORM, acedSSAdd(nc, set, same));
+    EXPECT_EQ(set[0], same[0]);
+    EXPECT_EQ(set[1], same[1]);
+    ASSERT_EQ(RTNORM, acedSSAdd(nb, set, set));
+    ASSERT_EQ(RTNORM, acedSSAdd(na, set, set));  // already a member
+
+    Adesk::Int32 length = -1;
+    ASSERT_EQ(RTNORM, acedSSLength(set, &length));
+    ASSERT_EQ(3, length);
+    const AcDbObjectId expected[] = {a, c, b};
+    for (Adesk::Int32 i = 0; i < length; ++i) {
+        ads_name member;
+        ASSERT_EQ(RTNORM, acedSSName(set, i, member));
+        AcDbObjectId id;
+        ASSERT_EQ(Acad::eOk, acdbGetObjectId(id, member));
+        EXPECT_EQ(expected[i], id) << "member " << i;
+    }
+    EXPECT_EQ(RTNORM, acedSSMemb(nc, set));
+    EXPECT_EQ(RTNORM, acedSSDel(nc, set));
+    EXPECT_EQ(RTERROR, acedSSMemb(nc, set));
+    EXPECT_EQ(RTERROR, acedSSDel(nc, set));
+    ASSERT_EQ(RTNORM, acedSSLength(set, &length));
+    EXPECT_EQ(2, length);
+    EXPECT_EQ(RTNORM, acedSSFree(set));
+}
+
+TEST_F(SelSet, RefusedCallsLeaveOutputsUntouched)
+{
+    ads_name set;
+    ASSERT_EQ(RTNORM, acedSSAdd(nullptr, nullptr, set));
+    Adesk::Int32 length = -7;
+    ads_name member = {-7, -7};
+    EXPECT_EQ(RTERROR, acedSSName(set, 0, member)) << "empty set";
+    EXPECT_EQ(RTERROR, acedSSName(set, -1, member));
+    EXPECT_EQ(-7, member[0]);
+
+    const AcDbObjectId erased = AddLine();
+    Erase(erased);
+    ads_name ne;
+    Name(erased, ne);
+    ads_name out = {-7, -7};
+    EXPECT_EQ(RTERROR, acedSSAdd(ne, set, out)) << "an erased entity";
+    EXPECT_EQ(RTERROR, acedSSAdd(ne, nullptr, out));
+    EXPECT_EQ(RTERROR, acedSSAdd(nullptr, set, out)) << "a set without an entity";
+    EXPECT_EQ(-7, out[0]);
+
+    ASSERT_EQ(RTNORM, acedSSFree(set));
+    EXPECT_EQ(RTERROR, acedSSFree(set)) << "freed twice";
+    EXPECT_EQ(RTERROR, acedSSLength(set, &length));
+    EXPECT_EQ(-7, length);
+}
+
+TEST_F(SelSet, AtMost128SetsAreOpenAtOnce)
+{
+    ads_name sets[kMaxOpenSelectionSets];
+    for (auto& s : sets)
+        ASSERT_EQ(RTNORM, acedSSAdd(nullptr, nullptr, s));
+    EXPECT_EQ(128, host::sim::openSelectionSets());
+    ads_name extra = {-7, -7};
+    EXPECT_EQ(RTERROR, acedSSAdd(nullptr, nullptr, extra));
+    EXPECT_EQ(-7, extra[0]);
+    ASSERT_EQ(RTNORM, acedSSFree(sets[5]));
+    EXPECT_EQ(RTNORM, acedSSAdd(nullptr, nullptr, sets[5])) << "a freed slot is usable again";
+    for (auto& s : sets)
+        acedSSFree(s);
+}
+
+TEST_F(SelSet, ResetFreesEverySet)
+{
+    ads_name set;
+    ASSERT_EQ(RTNORM, acedSSAdd(nullptr, nullptr, set));
+    host::sim::resetSession();
+    EXPECT_EQ(0, host::sim::openSelectionSets());
+    Adesk::Int32 length = -1;
+    EXPECT_EQ(RTERROR, acedSSLength(set, &length)) << "names of an old session name nothing";
+}
+
+TEST_F(SelSet, InteractiveSelectionIsNotBuiltAndSaysSo)
+{
+    ads_name set = {-7, -7};
+    EXPECT_EQ(RTERROR, acedSSGet(L"X", nullptr, nullptr, nullptr, set));
+    EXPECT_EQ(-7, set[0]);
+    ASSERT_FALSE(host::sim::shown(host::sim::Shown::Note).empty());
+}
+
+}  // namespace
