@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "host/arx.h"
+#include "host/ap/dbapserv.h"
+#include "host/db/dbsymtb.h"
 #include "host/sim/ed.h"
 #include "host/sim/sim.h"
 
@@ -226,6 +228,49 @@ TEST_F(SysVar, PointModesTakeOnlyTheModesTheHostDraws)
         EXPECT_EQ(RTERROR, acedSetVar(L"pdmode", &v)) << bad;
         EXPECT_EQ(L"100", host::sim::varText(L"PDMODE")) << bad;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SysVar, CurrentLayerIsTheWorkingDatabasesAndMustNameALayer)
+{
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    ASSERT_NE(nullptr, db);
+    AcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(Acad::eOk, db->getLayerTable(layers, AcDb::kForWrite));
+    auto* rec = new AcDbLayerTableRecord;
+    ASSERT_EQ(Acad::eOk, rec->setName(L"轴线"));
+    AcDbObjectId layerId;
+    ASSERT_EQ(Acad::eOk, layers->add(layerId, rec));
+    rec->close();
+    layers->close();
+
+    EXPECT_EQ(L"0", host::sim::varText(L"CLAYER"));
+    resbuf text{};
+    text.restype = RTSTR;
+    wchar_t unknown[] = L"NoSuchLayer";
+    text.resval.rstring = unknown;
+    EXPECT_EQ(RTERROR, acedSetVar(L"CLAYER", &text));
+    EXPECT_EQ(L"0", host::sim::varText(L"CLAYER"));
+
+    wchar_t known[] = L"轴线";
+    text.resval.rstring = known;
+    ASSERT_EQ(RTNORM, acedSetVar(L"clayer", &text));
+    EXPECT_EQ(layerId, db->clayer());
+    EXPECT_EQ(L"轴线", host::sim::varText(L"CLAYER"));
+}
+
+TEST_F(SysVar, PointModeIsHeldByTheWorkingDatabase)
+{
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    ASSERT_NE(nullptr, db);
+    resbuf v{};
+    v.restype = RTSHORT;
+    v.resval.rint = 3;
+    ASSERT_EQ(RTNORM, acedSetVar(L"PDMODE", &v));
+    EXPECT_EQ(3, db->pdmode());
 }
 
 }  // namespace
