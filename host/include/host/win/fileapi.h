@@ -42,3 +42,15 @@ BOOL SetCurrentDirectoryW(LPCWSTR lpPathName);
 // The full path with the same count rules; *lpFilePart, when given, points at the last
 // component in the buffer (null when the path ends in a separator).
 DWORD GetFullPathNameW(LPCWSTR lpFileName, DWORD nBufferLength, LPWSTR lpBuffer, LPWSTR* lpFilePart);
+
+// The generic (Unicode build) names.
+inline DWORD GetFileAttributes(LPCWSTR p) { return GetFileAttributesW(p); }
+inline BOOL PathFileExists(LPCWSTR p) { return PathFileExistsW(p); }
+inline BOOL CreateDirectory(LPCWSTR p, LPSECURITY_ATTRIBUTES s) { return CreateDirectoryW(p, s); }
+inline BOOL RemoveDirectory(LPCWSTR p) { return RemoveDirectoryW(p); }
+inline BOOL DeleteFile(LPCWSTR p) { return DeleteFileW(p); }
+inline BOOL MoveFile(LPCWSTR from, LPCWSTR to) { return MoveFileW(from, to); }
+inline BOOL CopyFile(LPCWSTR from, LPCWSTR to, BOOL failIfExists) { return CopyFileW(from, to, failIfExists); }
+inline DWORD GetCurrentDirectory(DWORD n, LPWSTR b) { return GetCurrentDirectoryW(n, b); }
+inline BOOL SetCurrentDirectory(LPCWSTR p) { return SetCurrentDirectoryW(p); }
+inline DWORD GetFullPathName(LPCWSTR p, DWORD n, LPWSTR b, LPWSTR* part) { return GetFullPathNameW(p, n, b, part); }

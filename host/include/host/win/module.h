@@ -17,3 +17,13 @@ DWORD GetModuleFileNameW(HMODULE hModule, LPWSTR lpFilename, DWORD nSize);
 // is assumed when there is no extension), compared without regard to case. A null name
 // is the host application. Null with ERROR_MOD_NOT_FOUND when none matches.
 HMODULE GetModuleHandleW(LPCWSTR lpModuleName);
+
+// The generic (Unicode build) names.
+inline DWORD GetModuleFileName(HMODULE hModule, LPWSTR lpFilename, DWORD nSize)
+{
+    return GetModuleFileNameW(hModule, lpFilename, nSize);
+}
+inline HMODULE GetModuleHandle(LPCWSTR lpModuleName)
+{
+    return GetModuleHandleW(lpModuleName);
+}

@@ -63,3 +63,13 @@ int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = UINT(-1));
 void OutputDebugStringW(LPCWSTR lpOutputString);
 // The same for a narrow text in the thread's ANSI code page.
 void OutputDebugStringA(LPCSTR lpOutputString);
+
+// The generic (Unicode build) names.
+inline int MessageBox(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType)
+{
+    return MessageBoxW(hWnd, lpText, lpCaption, uType);
+}
+inline void OutputDebugString(LPCWSTR lpOutputString)
+{
+    OutputDebugStringW(lpOutputString);
+}
