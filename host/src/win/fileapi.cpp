@@ -202,6 +202,7 @@ bool writeFile(const wchar_t* windowsPath, const std::string& bytes)
     ResolvedPath p = resolve(windowsPath);
     if (p.error)
         return false;
+    host::win::detail::ensureFolderOf(windowsPath);
     std::ofstream out(p.real, std::ios::binary | std::ios::trunc);
     if (!out)
         return false;

@@ -50,8 +50,8 @@ std::string sandboxDir();
 std::string realPath(const wchar_t* windowsPath);
 // The full Windows form of a path: drive, backslashes, "." and ".." resolved.
 std::wstring fullPath(const wchar_t* windowsPath);
-// Whole-file helpers for tests: read the bytes of a file, write (replace) a file.
-// readFile answers false when the file is missing.
+// Whole-file helpers for tests: read the bytes of a file; write (replace) a file,
+// making its folders. Both answer false when the file cannot be read or written.
 bool readFile(const wchar_t* windowsPath, std::string& bytes);
 bool writeFile(const wchar_t* windowsPath, const std::string& bytes);
 
