@@ -154,6 +154,17 @@ TEST(Format, CStringArgumentsPassAsTheirText)
     EXPECT_EQ(s, L"[图层0|w|3]图层0");
 }
 
+TEST(Format, ArraysFloatsAndEnumsPassAsInC)
+{
+    wchar_t buf[8] = L"buf";
+    char narrow[4] = "nar";
+    enum Kind { kSeven = 7 };
+    float f = 0.5f;
+    CString s;
+    s.Format(L"%s %hs %s %.2f %d %d %s", buf, narrow, L"lit", f, kSeven, true, static_cast<const wchar_t*>(nullptr));
+    EXPECT_EQ(s, L"buf nar lit 0.50 7 1 (null)");
+}
+
 TEST(Format, FormatReplacesAndAppendFormatAppends)
 {
     CString s(L"old");
