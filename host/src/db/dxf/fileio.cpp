@@ -9,32 +9,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "host/sim/win.h"
+
 namespace host::dxf {
 namespace {
 
-// The real path of a Windows path.
+// The real path of a Windows path in the host's file sandbox ("" when refused).
 std::string realPathOf(const std::wstring& path)
 {
-    std::string out;
-    for (wchar_t c : path) {
-        auto u = static_cast<std::uint32_t>(c == L'\\' ? L'/' : c);
-        if (u < 0x80) {
-            out += static_cast<char>(u);
-        } else if (u < 0x800) {
-            out += static_cast<char>(0xC0 | (u >> 6));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        } else if (u < 0x10000) {
-            out += static_cast<char>(0xE0 | (u >> 12));
-            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (u >> 18));
-            out += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
-    return out;
+    return host::sim::realPath(path.c_str());
 }
 
 struct Hold {
@@ -71,11 +54,8 @@ bool deniesWrite(int mode)
 
 std::wstring fullWindowsPath(const wchar_t* path)
 {
-    std::wstring p = path ? path : L"";
-    for (wchar_t& c : p)
-        if (c == L'/')
-            c = L'\\';
-    return p;
+    std::wstring full = host::sim::fullPath(path ? path : L"");
+    return full.empty() && path ? std::wstring(path) : full;
 }
 
 std::wstring backupPath(const std::wstring& path)

@@ -1,0 +1,129 @@
+// Drawing files that are cut, damaged or refer to nothing are refused with a status of
+// their own, and nothing is built.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "dxf_fixture.h"
+#include "host/db/detail/internals.h"
+#include "host/db/dxf/drawing.h"
+#include "host/sim/sim.h"
+
+namespace {
+
+class DxfMalformed : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host::sim::resetSession();
+        dxftest::Sample s = dxftest::makeSample();
+        sample_ = s;
+        text_ = dxftest::dxfText(s.db);
+    }
+    void TearDown() override
+    {
+        delete sample_.db;
+        host::sim::resetSession();
+    }
+
+    // Replaces the first match of `pattern` (ECMAScript) in the good text.
+    std::string edit(const std::string& pattern, const std::string& replacement) const
+    {
+        std::string out = std::regex_replace(text_, std::regex(pattern), replacement,
+                                             std::regex_constants::format_first_only);
+        EXPECT_NE(out, text_) << "the edit " << pattern << " changed nothing";
+        return out;
+    }
+
+    static Acad::ErrorStatus read(const std::string& text)
+    {
+        AcDbDatabase db(false, true);
+        return host::dxf::readDrawing(text, &db);
+    }
+
+    dxftest::Sample sample_;
+    std::string text_;
+};
+
+std::string hex(AcDbHandle h)
+{
+    ACHAR buf[20];
+    h.getIntoAsciiBuffer(buf);
+    std::string s;
+    for (ACHAR* p = buf; *p; ++p)
+        s += static_cast<char>(*p);
+    return s;
+}
+
+}  // namespace
+
+TEST_F(DxfMalformed, EveryTruncationIsRefusedAsEndOfFile)
+{
+    // Cut the text at many places; each cut is refused, none crashes or builds.
+    const std::size_t step = text_.size() / 211 + 1;
+    for (std::size_t cut = 0; cut < text_.size() - 6; cut += step) {
+        Acad::ErrorStatus es = read(text_.substr(0, cut));
+        if (cut < 14)
+            EXPECT_TRUE(es == Acad::eNotADrawingFile || es == Acad::eEndOfFile) << "cut at " << cut;
+        else
+            EXPECT_EQ(Acad::eEndOfFile, es) << "cut at " << cut;
+    }
+    EXPECT_EQ(Acad::eEndOfFile, read(text_.substr(0, text_.size() - 5))) << "EOF cut";
+    EXPECT_EQ(Acad::eOk, read(text_));
+}
+
+TEST_F(DxfMalformed, DamageIsRefusedWithItsOwnStatus)
+{
+    std::string line = hex(sample_.line), circle = hex(sample_.circle), xrec = hex(sample_.xrecord);
+    struct Case {
+        const char* name;
+        std::string text;
+        Acad::ErrorStatus status;
+    } cases[] = {
+        {"a group code that is text", edit("\r\n 40\r\n", "\r\nabc\r\n"), Acad::eInvalidDxfCode},
+        {"a group code out of range", edit("\r\n 40\r\n", "\r\n9999\r\n"), Acad::eInvalidDxfCode},
+        {"a radius that is no number", edit("\r\n 40\r\n1.5\r\n", "\r\n 40\r\n1.5x\r\n"), Acad::eBadNumber},
+        {"a flag that is no integer", edit("\r\n 70\r\n", "\r\n 70\r\nseven\r\n 70\r\n"), Acad::eBadNumber},
+        {"a handle that is no hexadecimal", edit("\r\n  5\r\n" + line + "\r\n", "\r\n  5\r\nXYZ\r\n"), Acad::eBadNumber},
+        {"an owner that is not in the file", edit("(LINE\r\n  5\r\n" + line + "\r\n330\r\n)[0-9A-F]+", "$1FFFFF"),
+         Acad::eDanglingHandle},
+        {"a dictionary entry naming nothing", edit("(QZDATA\r\n350\r\n)[0-9A-F]+", "$1FFFFF"), Acad::eDanglingHandle},
+        {"an extension dictionary naming nothing", edit("(\\{ACAD_XDICTIONARY\r\n360\r\n)[0-9A-F]+", "$1FFFFF"),
+         Acad::eDanglingHandle},
+        {"an xrecord pointer naming nothing", edit("(\r\n330\r\n)" + line + "(\r\n  0\r\n)", "$1FFFFF$2"),
+         Acad::eDanglingHandle},
+        {"two objects under one handle", edit("(  5\r\n)" + circle + "\r\n", "$1" + line + "\r\n"),
+         Acad::eDwgObjectImproperlyRead},
+        {"a seed that is no handle", edit("(\\$HANDSEED\r\n  5\r\n)[0-9A-F]+", "$1zz"), Acad::eBadDwgHeader},
+        {"no version", edit("\\$ACADVER", "$NOTVER"), Acad::eBadDwgHeader},
+        {"an entity outside every section", edit("  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n",
+                                                 "  0\r\nENDSEC\r\n  0\r\nLINE\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n"),
+         Acad::eDwgObjectImproperlyRead},
+        {"not a drawing at all", "hello\r\nworld\r\n", Acad::eNotADrawingFile},
+        {"empty text", "", Acad::eNotADrawingFile},
+        {"binary drawing", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22), Acad::eNotADrawingFile},
+    };
+    (void)xrec;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.status, read(c.text)) << c.name;
+}
+
+TEST_F(DxfMalformed, ACircleWithoutRadiusIsRefused)
+{
+    std::string text = edit("(AcDbCircle\r\n(?: 39\r\n[^\r]*\r\n)? 10\r\n[^\r]*\r\n 20\r\n[^\r]*\r\n 30\r\n[^\r]*\r\n 40\r\n)[^\r]+", "$1-2.0");
+    EXPECT_EQ(Acad::eDwgObjectImproperlyRead, read(text));
+}
+
+TEST_F(DxfMalformed, UnknownKindsArePassedOverAndEntriesToThemDropped)
+{
+    // A record kind the host has no class for, entered in a dictionary.
+    std::string text = edit("(  0\r\nENDSEC\r\n  0\r\nEOF)",
+                            "  0\r\nMYOBJECT\r\n  5\r\nFFF0\r\n330\r\n0\r\n  1\r\nwhatever\r\n$1");
+    text = std::regex_replace(text, std::regex("(QZDATA\r\n350\r\n)[0-9A-F]+"), "$1FFF0",
+                              std::regex_constants::format_first_only);
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(Acad::eOk, host::dxf::readDrawing(text, &db));
+    AcDbObjectId id;
+    EXPECT_EQ(Acad::eUnknownHandle, db.getAcDbObjectId(id, false, AcDbHandle(0xFFF0)));
+}

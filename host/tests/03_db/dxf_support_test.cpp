@@ -1,0 +1,481 @@
+// Shared pieces of the drawing-file tests (see dxf_fixture.h).
+#include "dxf_fixture.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "host/db/detail/internals.h"
+#include "host/db/dxf/chain.h"
+#include "host/db/dxf/drawing.h"
+#include "host/rb/groupcode.h"
+#include "host/sim/sim.h"
+#include "host/sim/win.h"
+
+namespace dxftest {
+namespace {
+
+AcDbObjectId append(AcDbObjectId btrId, AcDbEntity* e)
+{
+    AcDbBlockTableRecord* btr = nullptr;
+    EXPECT_EQ(Acad::eOk, acdbOpenObject(btr, btrId, AcDb::kForWrite));
+    AcDbObjectId id;
+    EXPECT_EQ(Acad::eOk, btr->appendAcDbEntity(id, e));
+    e->close();
+    btr->close();
+    return id;
+}
+
+template <class Table, class Record>
+AcDbObjectId addRecord(AcDbDatabase* db, Record* rec, const wchar_t* name)
+{
+    Table* t = nullptr;
+    EXPECT_EQ(Acad::eOk, db->getSymbolTable(t, AcDb::kForWrite));
+    EXPECT_EQ(Acad::eOk, rec->setName(name));
+    AcDbObjectId id;
+    EXPECT_EQ(Acad::eOk, t->add(id, rec));
+    rec->close();
+    t->close();
+    return id;
+}
+
+AcDbHandle handleOf(AcDbObjectId id)
+{
+    return id.handle();
+}
+
+}  // namespace
+
+Sample makeSample()
+{
+    Sample s;
+    auto* db = new AcDbDatabase(true, true);
+    s.db = db;
+
+    auto* lt = new AcDbLinetypeTableRecord;
+    lt->setComments(L"__ __ 虚线");
+    lt->setPatternLength(0.75);
+    lt->setNumDashes(2);
+    lt->setDashLengthAt(0, 0.5);
+    lt->setDashLengthAt(1, -0.25);
+    AcDbObjectId dashed = addRecord<AcDbLinetypeTable>(db, lt, L"DASHED");
+    s.dashed = handleOf(dashed);
+
+    auto* walls = new AcDbLayerTableRecord;
+    AcCmColor red;
+    red.setColorIndex(1);
+    walls->setColor(red);
+    walls->setLinetypeObjectId(dashed);
+    walls->setLineWeight(AcDb::kLnWt050);
+    walls->setTransparency(AcCmTransparency(128));
+    walls->setIsOff(true);
+    walls->setDescription(L"outer walls");
+    AcDbObjectId wallsId = addRecord<AcDbLayerTable>(db, walls, L"WALLS");
+    s.walls = handleOf(wallsId);
+
+    auto* grid = new AcDbLayerTableRecord;
+    AcCmColor rgb;
+    rgb.setRGB(10, 200, 30);
+    grid->setColor(rgb);
+    grid->setIsFrozen(true);
+    grid->setIsLocked(true);
+    grid->setIsPlottable(false);
+    AcDbObjectId gridId = addRecord<AcDbLayerTable>(db, grid, L"轴网");
+    s.grid = handleOf(gridId);
+
+    auto* style = new AcDbTextStyleTableRecord;
+    style->setFileName(L"simplex.shx");
+    style->setBigFontFileName(L"gbcbig.shx");
+    style->setXScale(0.8);
+    style->setObliquingAngle(0.25);
+    style->setPriorSize(3.5);
+    AcDbObjectId styleId = addRecord<AcDbTextStyleTable>(db, style, L"QZ");
+    s.style = handleOf(styleId);
+
+    addRecord<AcDbRegAppTable>(db, new AcDbRegAppTableRecord, L"QZAPP");
+    addRecord<AcDbRegAppTable>(db, new AcDbRegAppTableRecord, L"QZ_轴网");
+
+    auto* ucs = new AcDbUCSTableRecord;
+    ucs->setOrigin(AcGePoint3d(1, 2, 3));
+    ucs->setXAxis(AcGeVector3d(0, 1, 0));
+    ucs->setYAxis(AcGeVector3d(-1, 0, 0));
+    addRecord<AcDbUCSTable>(db, ucs, L"ROTATED");
+
+    auto* view = new AcDbViewTableRecord;
+    view->setCenterPoint(AcGePoint2d(5, 6));
+    view->setHeight(40);
+    view->setWidth(60);
+    addRecord<AcDbViewTable>(db, view, L"PLAN");
+
+    auto* blk = new AcDbBlockTableRecord;
+    blk->setOrigin(AcGePoint3d(1, 2, 0));
+    blk->setComments(L"a block");
+    AcDbObjectId blkId = addRecord<AcDbBlockTable>(db, blk, L"BLK");
+    auto* bl = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
+    bl->setDatabaseDefaults(db);
+    s.blockLine = handleOf(append(blkId, bl));
+
+    AcDbObjectId ms = db->modelSpaceId();
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 5, 0.5));
+    line->setDatabaseDefaults(db);
+    line->setLayer(wallsId);
+    line->setLinetypeScale(2.0);
+    line->setLineWeight(AcDb::kLnWt030);
+    line->setThickness(0.25);
+    AcDbObjectId lineId = append(ms, line);
+    s.line = handleOf(lineId);
+
+    auto* arc = new AcDbArc(AcGePoint3d(5, 5, 1), AcGeVector3d(0, 0, -1), 2.0, 0.5, 2.0);
+    arc->setDatabaseDefaults(db);
+    arc->setColorIndex(5);
+    s.arc = handleOf(append(ms, arc));
+
+    auto* circle = new AcDbCircle;
+    circle->setDatabaseDefaults(db);
+    circle->setCenter(AcGePoint3d(-3, 4, 0));
+    circle->setRadius(1.5);
+    circle->setNormal(AcGeVector3d(0.6, 0, 0.8));
+    circle->setLayer(gridId);
+    AcCmColor rgb2;
+    rgb2.setRGB(1, 2, 3);
+    circle->setColor(rgb2);
+    circle->setTransparency(AcCmTransparency(77));
+    AcDbObjectId circleId = append(ms, circle);
+    s.circle = handleOf(circleId);
+
+    auto* text = new AcDbText(AcGePoint3d(1, 1, 0), L"注释 text\n\\U+0041", styleId, 2.5, 0.5);
+    text->setDatabaseDefaults(db);
+    text->setHorizontalMode(AcDb::kTextCenter);
+    text->setVerticalMode(AcDb::kTextTop);
+    text->setAlignmentPoint(AcGePoint3d(3, 1, 0));
+    text->setWidthFactor(0.9);
+    text->setOblique(0.1);
+    text->setVisibility(AcDb::kInvisible);
+    s.text = handleOf(append(ms, text));
+
+    auto* pl = new AcDbPolyline;
+    pl->setDatabaseDefaults(db);
+    pl->addVertexAt(0, AcGePoint2d(0, 0), 0.5);
+    pl->addVertexAt(1, AcGePoint2d(4, 0), 0.0, 0.1, 0.2);
+    pl->addVertexAt(2, AcGePoint2d(4, 3), -1.0);
+    pl->setClosed(true);
+    pl->setElevation(1.5);
+    s.polyline = handleOf(append(ms, pl));
+
+    auto* ray = new AcDbRay;
+    ray->setDatabaseDefaults(db);
+    ray->setBasePoint(AcGePoint3d(1, 1, 1));
+    ray->setUnitDir(AcGeVector3d(0, 0.6, 0.8));
+    s.ray = handleOf(append(ms, ray));
+
+    auto* gone = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    gone->setDatabaseDefaults(db);
+    AcDbObjectId goneId = append(ms, gone);
+    s.erased = handleOf(goneId);
+    AcDbObject* o = nullptr;
+    EXPECT_EQ(Acad::eOk, acdbOpenAcDbObject(o, goneId, AcDb::kForWrite));
+    o->erase();
+    o->close();
+
+    auto* pline = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 9, 0));
+    pline->setDatabaseDefaults(db);
+    s.paperLine = handleOf(append(db->paperSpaceId(), pline));
+
+    // Extended data of two applications on the line.
+    ads_point p = {1, 2, 3};
+    resbuf* xd = acutBuildList(1001, L"QZAPP", 1000, L"墙 wall", 1070, 7, 1040, 2.5, 1010, p, 1005,
+                               L"2A", 1002, L"{", 1071, 123456, 1002, L"}", 1001, L"QZ_轴网", 1000, L"x", 0);
+    EXPECT_EQ(Acad::eOk, acdbOpenAcDbObject(o, lineId, AcDb::kForWrite));
+    EXPECT_EQ(Acad::eOk, o->setXData(xd));
+    o->close();
+    acutRelRb(xd);
+
+    // An xrecord in the circle's extension dictionary, pointing back at the line.
+    EXPECT_EQ(Acad::eOk, acdbOpenAcDbObject(o, circleId, AcDb::kForWrite));
+    EXPECT_EQ(Acad::eOk, o->createExtensionDictionary());
+    AcDbObjectId xdictId = o->extensionDictionary();
+    o->close();
+    AcDbDictionary* xdict = nullptr;
+    EXPECT_EQ(Acad::eOk, acdbOpenObject(xdict, xdictId, AcDb::kForWrite));
+    auto* xr = new AcDbXrecord;
+    AcDbObjectId xrId;
+    EXPECT_EQ(Acad::eOk, xdict->setAt(L"QZDATA", xr, xrId));
+    ads_name lineName = {lineId.asOldId(), 0};
+    ads_binary bin = {3, const_cast<char*>("\x01\x02\xFF")};
+    resbuf* data = acutBuildList(1, L"abc 中", 70, 12, 40, 0.125, 10, p, 90, 123456, 290, 1, 310, &bin,
+                                 330, lineName, 0);
+    EXPECT_EQ(Acad::eOk, xr->setFromRbChain(*data));
+    acutRelRb(data);
+    xr->close();
+    xdict->close();
+    s.xrecord = handleOf(xrId);
+
+    // A sub-dictionary of the named-objects dictionary with an xrecord and a nested one.
+    AcDbDictionary* nod = nullptr;
+    EXPECT_EQ(Acad::eOk, db->getNamedObjectsDictionary(nod, AcDb::kForWrite));
+    auto* sub = new AcDbDictionary;
+    AcDbObjectId subId;
+    EXPECT_EQ(Acad::eOk, nod->setAt(L"QZ_DICT", sub, subId));
+    nod->close();
+    auto* row = new AcDbXrecord;
+    AcDbObjectId rowId;
+    EXPECT_EQ(Acad::eOk, sub->setAt(L"ROW", row, rowId));
+    resbuf* rowData = acutBuildList(1, L"v", 70, 1, 0);
+    row->setFromRbChain(*rowData);
+    acutRelRb(rowData);
+    row->close();
+    auto* nested = new AcDbDictionary;
+    AcDbObjectId nestedId;
+    EXPECT_EQ(Acad::eOk, sub->setAt(L"NESTED", nested, nestedId));
+    nested->close();
+    sub->close();
+    s.namedDict = handleOf(subId);
+    s.namedRow = handleOf(rowId);
+    return s;
+}
+
+namespace {
+
+std::string chainText(const resbuf* chain)
+{
+    // Pointers are compared by the handles they name.
+    class ByHandle : public host::dxf::NameMap {
+    public:
+        bool toHandle(const ads_name name, std::uint64_t& h) const override
+        {
+            AcDbObjectId id;
+            id.setFromOldId(name[0]);
+            h = id.handle().value();
+            return !id.isNull();
+        }
+        bool toName(std::uint64_t, ads_name) const override { return false; }
+    } names;
+    host::dxf::TagWriter w;
+    EXPECT_EQ(Acad::eOk, host::dxf::writeChain(w, chain, &names));
+    return w.buffer();
+}
+
+std::string xdataText(AcDbObject* o)
+{
+    resbuf* xd = o->xData(nullptr);
+    std::string s = chainText(xd);
+    acutRelRb(xd);
+    return s;
+}
+
+std::wstring wide(const ACHAR* s)
+{
+    return s ? std::wstring(s) : std::wstring();
+}
+
+void near(const AcGePoint3d& a, const AcGePoint3d& b, const char* what, AcDbHandle h)
+{
+    EXPECT_NEAR(a.x, b.x, 1e-9) << what << " of " << h.value();
+    EXPECT_NEAR(a.y, b.y, 1e-9) << what << " of " << h.value();
+    EXPECT_NEAR(a.z, b.z, 1e-9) << what << " of " << h.value();
+}
+
+void near(const AcGeVector3d& a, const AcGeVector3d& b, const char* what, AcDbHandle h)
+{
+    near(AcGePoint3d(a.x, a.y, a.z), AcGePoint3d(b.x, b.y, b.z), what, h);
+}
+
+void sameEntity(AcDbEntity* a, AcDbEntity* b, AcDbHandle h)
+{
+    EXPECT_EQ(a->layerId().handle(), b->layerId().handle()) << "layer of " << h.value();
+    EXPECT_EQ(a->linetypeId().handle(), b->linetypeId().handle()) << "line type of " << h.value();
+    EXPECT_TRUE(a->color() == b->color()) << "colour of " << h.value();
+    EXPECT_EQ(a->lineWeight(), b->lineWeight()) << h.value();
+    EXPECT_EQ(a->linetypeScale(), b->linetypeScale()) << h.value();
+    EXPECT_EQ(a->visibility(), b->visibility()) << h.value();
+    EXPECT_TRUE(a->transparency() == b->transparency()) << "transparency of " << h.value();
+    if (auto* x = AcDbLine::cast(a)) {
+        auto* y = AcDbLine::cast(b);
+        near(x->startPoint(), y->startPoint(), "start", h);
+        near(x->endPoint(), y->endPoint(), "end", h);
+        EXPECT_EQ(x->thickness(), y->thickness());
+        near(x->normal(), y->normal(), "normal", h);
+    } else if (auto* x = AcDbArc::cast(a)) {
+        auto* y = AcDbArc::cast(b);
+        near(x->center(), y->center(), "centre", h);
+        EXPECT_NEAR(x->radius(), y->radius(), 1e-12);
+        EXPECT_NEAR(x->startAngle(), y->startAngle(), 1e-12);
+        EXPECT_NEAR(x->endAngle(), y->endAngle(), 1e-12);
+        near(x->normal(), y->normal(), "normal", h);
+    } else if (auto* x = AcDbCircle::cast(a)) {
+        auto* y = AcDbCircle::cast(b);
+        near(x->center(), y->center(), "centre", h);
+        EXPECT_NEAR(x->radius(), y->radius(), 1e-12);
+        near(x->normal(), y->normal(), "normal", h);
+    } else if (auto* x = AcDbText::cast(a)) {
+        auto* y = AcDbText::cast(b);
+        EXPECT_EQ(wide(x->textStringConst()), wide(y->textStringConst()));
+        near(x->position(), y->position(), "position", h);
+        near(x->alignmentPoint(), y->alignmentPoint(), "alignment", h);
+        EXPECT_EQ(x->height(), y->height());
+        EXPECT_NEAR(x->rotation(), y->rotation(), 1e-12);
+        EXPECT_NEAR(x->oblique(), y->oblique(), 1e-12);
+        EXPECT_EQ(x->widthFactor(), y->widthFactor());
+        EXPECT_EQ(x->horizontalMode(), y->horizontalMode());
+        EXPECT_EQ(x->verticalMode(), y->verticalMode());
+        EXPECT_EQ(x->textStyle().handle(), y->textStyle().handle());
+    } else if (auto* x = AcDbPolyline::cast(a)) {
+        auto* y = AcDbPolyline::cast(b);
+        ASSERT_EQ(x->numVerts(), y->numVerts()) << h.value();
+        EXPECT_EQ(x->isClosed(), y->isClosed());
+        EXPECT_EQ(x->elevation(), y->elevation());
+        for (unsigned i = 0; i < x->numVerts(); ++i) {
+            AcGePoint2d p, q;
+            double b1 = 0, b2 = 0, s1 = 0, e1 = 0, s2 = 0, e2 = 0;
+            x->getPointAt(i, p);
+            y->getPointAt(i, q);
+            x->getBulgeAt(i, b1);
+            y->getBulgeAt(i, b2);
+            x->getWidthsAt(i, s1, e1);
+            y->getWidthsAt(i, s2, e2);
+            EXPECT_EQ(p.x, q.x);
+            EXPECT_EQ(p.y, q.y);
+            EXPECT_EQ(b1, b2) << "bulge " << i;
+            EXPECT_EQ(s1, s2) << "start width " << i;
+            EXPECT_EQ(e1, e2) << "end width " << i;
+        }
+    } else if (auto* x = AcDbRay::cast(a)) {
+        auto* y = AcDbRay::cast(b);
+        near(x->basePoint(), y->basePoint(), "base", h);
+        near(x->unitDir(), y->unitDir(), "direction", h);
+    }
+}
+
+void sameObject(AcDbObject* a, AcDbObject* b)
+{
+    AcDbHandle h = a->handle();
+    ASSERT_STREQ(a->isA()->name(), b->isA()->name()) << "class of " << h.value();
+    EXPECT_EQ(a->ownerId().handle(), b->ownerId().handle()) << "owner of " << h.value();
+    EXPECT_EQ(a->extensionDictionary().handle(), b->extensionDictionary().handle())
+        << "extension dictionary of " << h.value();
+    EXPECT_EQ(xdataText(a), xdataText(b)) << "extended data of " << h.value();
+    if (auto* x = AcDbSymbolTableRecord::cast(a)) {
+        EXPECT_EQ(wide(x->nameRef()), wide(AcDbSymbolTableRecord::cast(b)->nameRef())) << h.value();
+    }
+    if (auto* x = AcDbSymbolTable::cast(a)) {
+        auto* y = AcDbSymbolTable::cast(b);
+        ASSERT_EQ(x->recordIds().length(), y->recordIds().length()) << "records of " << h.value();
+        for (int i = 0; i < x->recordIds().length(); ++i)
+            EXPECT_EQ(x->recordIds()[i].handle(), y->recordIds()[i].handle());
+    }
+    if (auto* x = AcDbLayerTableRecord::cast(a)) {
+        auto* y = AcDbLayerTableRecord::cast(b);
+        EXPECT_TRUE(x->color() == y->color()) << "layer colour of " << h.value();
+        EXPECT_EQ(x->linetypeObjectId().handle(), y->linetypeObjectId().handle());
+        EXPECT_EQ(x->lineWeight(), y->lineWeight());
+        EXPECT_TRUE(x->transparency() == y->transparency());
+        EXPECT_EQ(x->isOff(), y->isOff());
+        EXPECT_EQ(x->isFrozen(), y->isFrozen());
+        EXPECT_EQ(x->isLocked(), y->isLocked());
+        EXPECT_EQ(x->isPlottable(), y->isPlottable());
+        EXPECT_EQ(wide(x->description()), wide(y->description()));
+    } else if (auto* x = AcDbLinetypeTableRecord::cast(a)) {
+        auto* y = AcDbLinetypeTableRecord::cast(b);
+        EXPECT_EQ(wide(x->comments()), wide(y->comments()));
+        EXPECT_EQ(x->patternLength(), y->patternLength());
+        ASSERT_EQ(x->numDashes(), y->numDashes());
+        for (int i = 0; i < x->numDashes(); ++i)
+            EXPECT_EQ(x->dashLengthAt(i), y->dashLengthAt(i));
+    } else if (auto* x = AcDbTextStyleTableRecord::cast(a)) {
+        auto* y = AcDbTextStyleTableRecord::cast(b);
+        const ACHAR *f1 = nullptr, *f2 = nullptr, *g1 = nullptr, *g2 = nullptr;
+        x->fileName(f1);
+        y->fileName(f2);
+        x->bigFontFileName(g1);
+        y->bigFontFileName(g2);
+        EXPECT_EQ(wide(f1), wide(f2));
+        EXPECT_EQ(wide(g1), wide(g2));
+        EXPECT_EQ(x->xScale(), y->xScale());
+        EXPECT_NEAR(x->obliquingAngle(), y->obliquingAngle(), 1e-12);
+        EXPECT_EQ(x->textSize(), y->textSize());
+    } else if (auto* x = AcDbBlockTableRecord::cast(a)) {
+        auto* y = AcDbBlockTableRecord::cast(b);
+        near(x->origin(), y->origin(), "origin", h);
+        EXPECT_EQ(wide(x->comments()), wide(y->comments()));
+        std::vector<AcDbHandle> ea, eb;
+        for (int i = 0; i < x->entityIds().length(); ++i)
+            if (!x->entityIds()[i].isErased())
+                ea.push_back(x->entityIds()[i].handle());
+        for (int i = 0; i < y->entityIds().length(); ++i)
+            eb.push_back(y->entityIds()[i].handle());
+        EXPECT_EQ(ea, eb) << "entities of block " << h.value();
+    } else if (auto* x = AcDbUCSTableRecord::cast(a)) {
+        auto* y = AcDbUCSTableRecord::cast(b);
+        near(x->origin(), y->origin(), "origin", h);
+        near(x->xAxis(), y->xAxis(), "x axis", h);
+        near(x->yAxis(), y->yAxis(), "y axis", h);
+    } else if (auto* x = AcDbAbstractViewTableRecord::cast(a)) {
+        auto* y = AcDbAbstractViewTableRecord::cast(b);
+        EXPECT_EQ(x->centerPoint().x, y->centerPoint().x);
+        EXPECT_EQ(x->height(), y->height());
+        EXPECT_NEAR(x->width(), y->width(), 1e-9);
+    } else if (auto* x = AcDbEntity::cast(a)) {
+        sameEntity(x, AcDbEntity::cast(b), h);
+    } else if (auto* x = AcDbDictionary::cast(a)) {
+        auto* y = AcDbDictionary::cast(b);
+        std::vector<std::pair<std::wstring, AcDbHandle>> ea, eb;
+        for (int i = 0; i < x->entries().length(); ++i)
+            if (!x->entries()[i].id.isErased())
+                ea.emplace_back(wide(x->entries()[i].key), x->entries()[i].id.handle());
+        for (int i = 0; i < y->entries().length(); ++i)
+            eb.emplace_back(wide(y->entries()[i].key), y->entries()[i].id.handle());
+        EXPECT_EQ(ea, eb) << "entries of dictionary " << h.value();
+        EXPECT_EQ(x->isTreatElementsAsHard(), y->isTreatElementsAsHard());
+    } else if (auto* x = AcDbXrecord::cast(a)) {
+        EXPECT_EQ(chainText(x->chain()), chainText(AcDbXrecord::cast(b)->chain())) << "data of " << h.value();
+    }
+}
+
+}  // namespace
+
+void expectSameDatabase(AcDbDatabase* expected, AcDbDatabase* actual)
+{
+    std::vector<AcDbObject*> a, b;
+    host::db::detail::forEachObject(expected, [&](AcDbObject* o) {
+        if (!o->objectId().isEffectivelyErased())
+            a.push_back(o);
+    });
+    host::db::detail::forEachObject(actual, [&](AcDbObject* o) { b.push_back(o); });
+    ASSERT_EQ(a.size(), b.size()) << "number of objects";
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        ASSERT_EQ(a[i]->handle(), b[i]->handle()) << "object " << i;
+        AcDbObject *oa = nullptr, *ob = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenAcDbObject(oa, a[i]->objectId(), AcDb::kForRead));
+        ASSERT_EQ(Acad::eOk, acdbOpenAcDbObject(ob, b[i]->objectId(), AcDb::kForRead));
+        sameObject(oa, ob);
+        oa->close();
+        ob->close();
+    }
+    auto& x = expected->impl();
+    auto& y = actual->impl();
+    EXPECT_EQ(x.clayer.handle(), y.clayer.handle()) << "current layer";
+    EXPECT_EQ(x.celtype.handle(), y.celtype.handle()) << "current line type";
+    EXPECT_EQ(x.textstyle.handle(), y.textstyle.handle()) << "current text style";
+    EXPECT_TRUE(x.cecolor == y.cecolor) << "current colour";
+    EXPECT_EQ(x.ltscale, y.ltscale);
+    EXPECT_EQ(x.textsize, y.textsize);
+    EXPECT_EQ(x.tilemode, y.tilemode);
+    EXPECT_GE(actual->handseed().value(), expected->handseed().value()) << "handle seed";
+    EXPECT_EQ(actual->modelSpaceId().handle(), expected->modelSpaceId().handle());
+    EXPECT_EQ(actual->paperSpaceId().handle(), expected->paperSpaceId().handle());
+    EXPECT_EQ(actual->namedObjectsDictionaryId().handle(), expected->namedObjectsDictionaryId().handle());
+}
+
+std::wstring freshSessionPath(const wchar_t* name)
+{
+    host::sim::resetSession();
+    return std::wstring(L"C:\\") + name;
+}
+
+std::string dxfText(AcDbDatabase* db)
+{
+    std::string text;
+    EXPECT_EQ(Acad::eOk, host::dxf::writeDrawing(db, text));
+    return text;
+}
+
+}  // namespace dxftest
