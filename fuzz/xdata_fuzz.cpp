@@ -1,0 +1,228 @@
+// Fuzzes the tagged extended-data record and the typed value lists over resbuf chains
+// built from the input bytes: random and extended-data codes, null texts, damaged byte
+// runs (negative lengths), unbalanced braces, stray application and start markers.
+// Every chain is released at the end of a run, so the sanitizers see any leak, double
+// free or read past a node.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <host/arx.h>
+#include <host/sim/sim.h>
+#include <qzbase/arxdbg/ArxDbgAppXdata.h>
+#include <qzbase/arxdbg/ArxDbgUtils.h>
+#include <qzbase/frame/QzTrack.h>
+
+namespace {
+
+class Reader {
+public:
+    Reader(const std::uint8_t* data, std::size_t size) : p_(data), end_(data + size) {}
+    bool empty() const { return p_ >= end_; }
+    std::uint8_t byte() { return empty() ? 0 : *p_++; }
+    std::int16_t word() { return static_cast<std::int16_t>(byte() | (byte() << 8)); }
+    double real() { return static_cast<double>(word()) / 8.0; }
+
+private:
+    const std::uint8_t* p_;
+    const std::uint8_t* end_;
+};
+
+const short kCodes[] = {1000, 1001, 1002, 1002, 1002, 1003, 1004, 1005, 1010, 1011, 1012, 1013,
+                        1040, 1041, 1042, 1070, 1070, 1070, 1071, -3, -4, 5016, 5017};
+
+// A node whose value matches its code's kind, as the host would hold it, except for the
+// damage a stored chain may carry: null texts and byte runs with a negative length.
+resbuf* makeNode(Reader& in)
+{
+    std::uint8_t sel = in.byte();
+    short code = sel < 200 ? kCodes[sel % (sizeof kCodes / sizeof kCodes[0])] : in.word();
+    resbuf* rb = acutNewRb(code);
+    if (!rb)
+        return nullptr;
+    switch (host::rb::valueKind(code)) {
+    case host::rb::ValueKind::Text: {
+        std::uint8_t n = in.byte();
+        if (code == 1002) {
+            const wchar_t* braces[] = {L"{", L"}", L"{", L"}", L"x"};
+            rb->resval.rstring = n % 7 == 6 ? nullptr : acutNewString(braces[n % 5]);
+        } else if (n != 0xFF) {
+            std::wstring text;
+            for (int i = 0; i < (n & 7); ++i)
+                text += static_cast<wchar_t>(L'A' + in.byte() % 26);
+            rb->resval.rstring = acutNewString(text.c_str());
+        }
+        break;
+    }
+    case host::rb::ValueKind::Binary: {
+        short len = static_cast<short>(static_cast<std::int8_t>(in.byte()));
+        rb->resval.rbinary.clen = len;
+        if (len > 0) {
+            rb->resval.rbinary.buf = static_cast<char*>(std::malloc(static_cast<std::size_t>(len)));
+            for (short i = 0; i < len; ++i)
+                rb->resval.rbinary.buf[i] = static_cast<char>(in.byte());
+        } else if (len < 0 && (len & 1)) {
+            rb->resval.rbinary.buf = static_cast<char*>(std::malloc(4));  // a damaged run
+        }
+        break;
+    }
+    case host::rb::ValueKind::Point:
+        for (double& c : rb->resval.rpoint)
+            c = in.real();
+        break;
+    case host::rb::ValueKind::Real: rb->resval.rreal = in.real(); break;
+    case host::rb::ValueKind::Short: rb->resval.rint = static_cast<short>(in.byte() % 8 - 2); break;
+    case host::rb::ValueKind::Long: rb->resval.rlong = in.word(); break;
+    case host::rb::ValueKind::Int64: rb->resval.mnInt64 = in.word(); break;
+    case host::rb::ValueKind::Name: rb->resval.rlname[0] = in.word(); break;
+    case host::rb::ValueKind::None: break;
+    }
+    return rb;
+}
+
+resbuf* makeChain(Reader& in)
+{
+    resbuf* head = nullptr;
+    resbuf** link = &head;
+    for (int n = in.byte() % 48; n > 0 && !in.empty(); --n) {
+        if (resbuf* rb = makeNode(in)) {
+            *link = rb;
+            link = &rb->rbnext;
+        }
+    }
+    return head;
+}
+
+int tagOf(Reader& in)
+{
+    std::uint8_t b = in.byte();
+    return b < 240 ? b % 8 - 2 : in.word() * 3;  // small tags mostly, sometimes out of range
+}
+
+void driveRecord(Reader& in)
+{
+    using namespace QzData;
+    ArxDbgAppXdata rec(L"QZ_FUZZ", nullptr);
+    rec.adoptResbufChain(makeChain(in));
+    for (int ops = 0; ops < 24 && !in.empty(); ++ops) {
+        int tag = tagOf(in);
+        int i = 0;
+        LONG l = 0;
+        double d = 0;
+        CString s;
+        AcDbHandle h;
+        AcGePoint3d p;
+        AcGeVector3d v;
+        ArxDbgXdataList list;
+        switch (in.byte() % 22) {
+        case 0: rec.getInteger(tag, i, true); break;
+        case 1: rec.getLong(tag, l, true); break;
+        case 2: rec.getReal(tag, d, true); break;
+        case 3: rec.getString(tag, s, true); break;
+        case 4: rec.getHandle(tag, h); break;
+        case 5: rec.getPoint(tag, p); break;
+        case 6: rec.getDirection(tag, v); break;
+        case 7: rec.setInteger(tag, in.word()); break;
+        case 8: rec.setLong(tag, in.word()); break;
+        case 9: rec.setReal(tag, in.real()); break;
+        case 10: rec.setString(tag, in.byte() & 1 ? L"text" : nullptr); break;
+        case 11: rec.setHandle(tag, AcDbHandle(static_cast<Adesk::UInt64>(in.word() & 0xFFFF))); break;
+        case 12: rec.setPoint(tag, AcGePoint3d(in.real(), 0, 0)); break;
+        case 13: rec.setDirection(tag, AcGeVector3d(0, in.real(), 0)); break;
+        case 14: rec.getList(tag, list); break;
+        case 15: rec.detachList(tag, list); break;
+        case 16:
+            list.adoptResbufChain(makeChain(in));
+            rec.setList(tag, list);
+            break;
+        case 17: rec.remove(tag); break;
+        case 18: rec.setLayer(tag, L"0"); break;
+        case 19: {
+            resbuf* copy = rec.allocResbufChain();
+            PrintResbufChain(copy);
+            acutRelRb(copy);
+            break;
+        }
+        case 20: {
+            resbuf* copy = rec.allocResbufChain();
+            rec.adoptResbufChain(copy);
+            break;
+        }
+        default: rec.getDistance(tag, d); break;
+        }
+    }
+}
+
+void driveList(Reader& in)
+{
+    using namespace QzData;
+    ArxDbgXdataList list;
+    list.adoptResbufChain(makeChain(in));
+    ArxDbgXdataListIterator it(list);
+    unsigned char bytes[256] = {};
+    for (int ops = 0; ops < 24 && !in.empty(); ++ops) {
+        int i = 0;
+        LONG l = 0;
+        double d = 0;
+        CString s;
+        AcDbHandle h;
+        AcGeVector3d v;
+        void* chunk = nullptr;
+        int len = 0;
+        switch (in.byte() % 14) {
+        case 0: it.getInteger(i); break;
+        case 1: it.getLong(l); break;
+        case 2: it.getReal(d); break;
+        case 3: it.getString(s); break;
+        case 4: it.getHandle(h); break;
+        case 5: it.getDirection(v); break;
+        case 6:
+            if (it.getBinaryChunk(chunk, len) && chunk && len > 0)
+                std::memcpy(bytes, chunk, static_cast<std::size_t>(len));
+            break;
+        case 7: it.setInteger(in.word()); break;
+        case 8: it.setString(L"s"); break;
+        case 9: it.setBinaryChunk(bytes, static_cast<std::int8_t>(in.byte()) + 128); break;
+        case 10: it.setHandle(AcDbHandle(static_cast<Adesk::UInt64>(7))); break;
+        case 11: it.start(); break;
+        case 12: list.appendBinaryChunk(bytes, in.byte() + in.byte() % 8 - 4); break;
+        default: {
+            ArxDbgRbList copy(list.data());  // a copy by value, then orphaned again
+            ArxDbgRbList* clone = copy.clone();
+            if (clone) {
+                QZ_UNTRACK(clone);
+                delete clone;
+            }
+            copy.orphanData();
+            break;
+        }
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    host::sim::resetSession();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Reader in(data, size);
+    if (in.byte() & 1)
+        driveRecord(in);
+    else
+        driveList(in);
+    // Chains built freely: copies and text forms of every node must be safe too.
+    resbuf* chain = makeChain(in);
+    resbuf* copy = QzData::DuplicateResbufChain(chain);
+    QzData::PrintResbufChain(chain);
+    acutRelRb(copy);
+    acutRelRb(chain);
+    host::sim::clearShown();
+    return 0;
+}
