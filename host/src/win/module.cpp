@@ -94,8 +94,12 @@ DWORD GetModuleFileNameW(HMODULE hModule, LPWSTR lpFilename, DWORD nSize)
         }
         name = r->fileName;
     }
-    if (!lpFilename || nSize == 0) {
+    if (nSize == 0) {
         SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return 0;
+    }
+    if (!lpFilename) {
+        SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
     if (name.size() < nSize) {

@@ -35,7 +35,8 @@ void runClock();
 void advanceClock(long long milliseconds);
 // Local time in minutes east of UTC (a fresh session: +480, UTC+8).
 void setUtcOffsetMinutes(int minutes);
-// While set, converting the clock to local time fails (CTime's fields answer 0 / -1).
+// While set, converting a time to local time fails: CTime::GetLocalTm answers null and
+// CTime's date fields 0, its time fields -1. GetLocalTime, which cannot fail, still reads.
 void failLocalTime(bool fail);
 
 // ---- files ---------------------------------------------------------------------------

@@ -11,7 +11,8 @@
 // terminator). A null module is the host application. Result: the length copied without
 // the terminator; when the name does not fit, the first nSize-1 characters and a
 // terminator are copied and nSize is answered with ERROR_INSUFFICIENT_BUFFER; an unknown
-// module answers 0 with ERROR_MOD_NOT_FOUND and leaves the buffer alone.
+// module answers 0 with ERROR_MOD_NOT_FOUND and leaves the buffer alone; nSize 0
+// answers 0 with ERROR_INSUFFICIENT_BUFFER.
 DWORD GetModuleFileNameW(HMODULE hModule, LPWSTR lpFilename, DWORD nSize);
 // The handle of a loaded module by its file name (a full path, or the name alone; ".dll"
 // is assumed when there is no extension), compared without regard to case. A null name
