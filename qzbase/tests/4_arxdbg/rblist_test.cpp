@@ -16,7 +16,6 @@ using namespace QzData;
 namespace {
 
 resbuf* Short(int v) { return acutBuildList(1070, v, 0); }
-resbuf* Text(const wchar_t* t) { return acutBuildList(1000, t, 0); }
 
 class RbList : public QzLibTest {};
 
