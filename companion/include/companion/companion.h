@@ -5,3 +5,4 @@
 #include "companion/QZBaseOpr.h"
 #include "companion/Telvance.h"
 #include "companion/QzBaseClass.h"
+#include "companion/QzCADBase.h"
