@@ -61,6 +61,13 @@ TEST(Format, IntegersTakeTheirWindowsWidths)
         {"star width", fmt(L"[%*d]", 4, 1), L"[   1]"},
         {"negative star width is left", fmt(L"[%*d]", -4, 1), L"[1   ]"},
         {"star precision", fmt(L"%.*d", 3, 1), L"001"},
+        {"negative star precision is none", fmt(L"%.*d", -1, 5), L"5"},
+        {"left wins over zero", fmt(L"[%-05d]", 7), L"[7    ]"},
+        {"precision drops the zero flag", fmt(L"[%06.3d]", 7), L"[   007]"},
+        {"upper hex prefix", fmt(L"%#X", 255), L"0XFF"},
+        {"hex of zero has no prefix", fmt(L"%#x", 0), L"0"},
+        {"hhd", fmt(L"%hhd", 200), L"-56"},
+        {"zu pointer-sized", fmt(L"%zu", static_cast<std::size_t>(1) << 40), L"1099511627776"},
     });
 }
 
@@ -86,6 +93,13 @@ TEST(Format, FloatsMatchTheOriginalRuntime)
         {"indefinite nan", fmt(L"%f", -nan), L"-nan(ind)"},
         {"inf padded", fmt(L"[%6f]", inf), L"[   inf]"},
         {"float then int", fmt(L"%.1f|%d", 0.25, 9), L"0.2|9"},
+        {"e of zero", fmt(L"%e", 0.0), L"0.000000e+00"},
+        {"g small", fmt(L"%g", 1e-5), L"1e-05"},
+        {"plus e", fmt(L"%+.2e", 1234.5), L"+1.23e+03"},
+        {"alt keeps the point", fmt(L"%#.0f", 3.0), L"3."},
+        {"width and precision", fmt(L"[%10.4f]", -3.14159), L"[   -3.1416]"},
+        {"zero padded negative", fmt(L"%08.2f", -1.5), L"-0001.50"},
+        {"three exponent digits", fmt(L"%e", 1e100), L"1.000000e+100"},
     });
 }
 
@@ -106,6 +120,8 @@ TEST(Format, StringsAndCharsAreWideUnlessMarkedNarrow)
         {"precision bounds a narrow array", fmt(L"%.3hs", unterminated), L"abc"},
         {"width pads", fmt(L"[%5s]", L"ab"), L"[   ab]"},
         {"left width", fmt(L"[%-5s]", L"ab"), L"[ab   ]"},
+        {"zero flag pads strings with zeros", fmt(L"[%05s]", L"ab"), L"[000ab]"},
+        {"star width on a string", fmt(L"[%*s]", 3, L"a"), L"[  a]"},
         {"c is wide", fmt(L"%c", L'中'), L"中"},
         {"lc is wide", fmt(L"%lc", L'x'), L"x"},
         {"hc is narrow", fmt(L"%hc", 'y'), L"y"},
