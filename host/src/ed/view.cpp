@@ -113,8 +113,12 @@ bool frameOf(const resbuf* rb, Frame& f, bool& known)
     known = true;
     if (!rb)
         return false;
-    if (rb->restype == RTSHORT)
-        return frameOf(rb->resval.rint, f) || (known = rb->resval.rint != 3, false);
+    if (rb->restype == RTSHORT) {
+        if (frameOf(rb->resval.rint, f))
+            return true;
+        known = rb->resval.rint != 3;  // 3, paper-space display, is not built
+        return false;
+    }
     if (rb->restype == RT3DPOINT) {
         f.origin[0] = f.origin[1] = f.origin[2] = 0;
         return ecsAxes(rb->resval.rpoint, f.x, f.y, f.z);
