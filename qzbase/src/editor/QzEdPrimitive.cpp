@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "qzbase/frame/QzErrLog.h"
-#include "qzbase/geometry/QzGeoTol.h"
+#include "qzbase/geometry/QzGeoBase.h"
 
 namespace QzFun::oth {
 
