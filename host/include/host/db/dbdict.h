@@ -98,6 +98,7 @@ public:
     // Replaces the stored chain with a copy of chain; needs write. eInvalidInput for a
     // node whose type is no group code.
     Acad::ErrorStatus setFromRbChain(const resbuf& chain, AcDbDatabase* auxDb = nullptr);
+    Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
     bool isXlateReferences() const { return m_xlate; }
     void setXlateReferences(bool translate) { m_xlate = translate; }
 

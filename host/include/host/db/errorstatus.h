@@ -73,6 +73,7 @@ enum ErrorStatus : int {
     eContainerNotEmpty = 60,
     eNotInBlock = 61,
     eCannotScaleNonUniformly = 62,
+    eInvalidLayer = 63,
 
     // drawing files
     eFileNotFound = 100,

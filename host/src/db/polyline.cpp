@@ -1,0 +1,596 @@
+// AcDbPolyline: vertices with bulges and widths in the plane of the normal.
+#include <cmath>
+
+#include "curvegeom.h"
+#include "dbimpl.h"
+#include "host/db/dbents.h"
+#include "host/db/dbpl.h"
+#include "host/rx/detail/define.h"
+#include "host/sim/sim.h"
+
+using namespace host::db::geom;
+
+HOST_RX_CONS(AcDbPolyline, AcDbCurve, L"LWPOLYLINE")
+HOST_COPY_FROM_(AcDbPolyline)
+
+AcDbPolyline::AcDbPolyline() = default;
+AcDbPolyline::AcDbPolyline(unsigned int reserved) : m_verts(static_cast<int>(reserved)) {}
+AcDbPolyline::~AcDbPolyline() = default;
+
+unsigned int AcDbPolyline::numVerts() const { assertReadEnabled(); return static_cast<unsigned int>(m_verts.length()); }
+
+unsigned int AcDbPolyline::numSegs() const
+{
+    const unsigned int n = static_cast<unsigned int>(m_verts.length());
+    if (n < 2)
+        return 0;
+    return m_closed ? n : n - 1;
+}
+
+Acad::ErrorStatus AcDbPolyline::addVertexAt(unsigned int index, const AcGePoint2d& pt, double bulge, double sw, double ew)
+{
+    assertWriteEnabled();
+    if (index > static_cast<unsigned int>(m_verts.length()))
+        return Acad::eInvalidIndex;
+    Vertex v;
+    v.pt = pt;
+    v.bulge = bulge;
+    v.startWidth = sw < 0.0 ? m_constWidth : sw;
+    v.endWidth = ew < 0.0 ? m_constWidth : ew;
+    m_verts.insertAt(static_cast<int>(index), v);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::removeVertexAt(unsigned int index)
+{
+    assertWriteEnabled();
+    if (index >= static_cast<unsigned int>(m_verts.length()))
+        return Acad::eInvalidIndex;
+    m_verts.removeAt(static_cast<int>(index));
+    return Acad::eOk;
+}
+
+void AcDbPolyline::reset(bool reuse, unsigned int n)
+{
+    assertWriteEnabled();
+    if (!reuse)
+        m_verts.removeAll();
+    else if (n < static_cast<unsigned int>(m_verts.length()))
+        m_verts.setLogicalLength(static_cast<int>(n));
+}
+
+#define HOST_PL_INDEX_CHECK_(i)                              \
+    if ((i) >= static_cast<unsigned int>(m_verts.length()))  \
+        return Acad::eInvalidIndex
+
+Acad::ErrorStatus AcDbPolyline::getPointAt(unsigned int i, AcGePoint2d& pt) const
+{
+    assertReadEnabled();
+    HOST_PL_INDEX_CHECK_(i);
+    pt = m_verts[static_cast<int>(i)].pt;
+    return Acad::eOk;
+}
+
+namespace {
+AcGePoint3d toWorld(const AcGeVector3d& normal, double elevation, const AcGePoint2d& p)
+{
+    const Frame f(normal);
+    return AcGePoint3d::kOrigin + f.x * p.x + f.y * p.y + f.z * elevation;
+}
+AcGeVector3d toWorld(const AcGeVector3d& normal, const AcGeVector2d& v)
+{
+    const Frame f(normal);
+    return f.x * v.x + f.y * v.y;
+}
+AcGePoint2d toPlane(const AcGeVector3d& normal, const AcGePoint3d& p, double* elevation = nullptr)
+{
+    const Frame f(normal);
+    const AcGeVector3d v = p.asVector();
+    if (elevation != nullptr)
+        *elevation = v.dotProduct(f.z);
+    return AcGePoint2d(v.dotProduct(f.x), v.dotProduct(f.y));
+}
+}  // namespace
+
+Acad::ErrorStatus AcDbPolyline::getPointAt(unsigned int i, AcGePoint3d& pt) const
+{
+    assertReadEnabled();
+    HOST_PL_INDEX_CHECK_(i);
+    pt = toWorld(m_normal, m_elevation, m_verts[static_cast<int>(i)].pt);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::setPointAt(unsigned int i, const AcGePoint2d& pt)
+{
+    assertWriteEnabled();
+    HOST_PL_INDEX_CHECK_(i);
+    m_verts[static_cast<int>(i)].pt = pt;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getBulgeAt(unsigned int i, double& bulge) const
+{
+    assertReadEnabled();
+    HOST_PL_INDEX_CHECK_(i);
+    bulge = m_verts[static_cast<int>(i)].bulge;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::setBulgeAt(unsigned int i, double bulge)
+{
+    assertWriteEnabled();
+    HOST_PL_INDEX_CHECK_(i);
+    if (!std::isfinite(bulge))
+        return Acad::eInvalidInput;
+    m_verts[static_cast<int>(i)].bulge = bulge;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getWidthsAt(unsigned int i, double& sw, double& ew) const
+{
+    assertReadEnabled();
+    HOST_PL_INDEX_CHECK_(i);
+    sw = m_verts[static_cast<int>(i)].startWidth;
+    ew = m_verts[static_cast<int>(i)].endWidth;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::setWidthsAt(unsigned int i, double sw, double ew)
+{
+    assertWriteEnabled();
+    HOST_PL_INDEX_CHECK_(i);
+    if (sw < 0.0 || ew < 0.0)
+        return Acad::eInvalidInput;
+    m_verts[static_cast<int>(i)].startWidth = sw;
+    m_verts[static_cast<int>(i)].endWidth = ew;
+    return Acad::eOk;
+}
+
+AcDbPolyline::SegType AcDbPolyline::segType(unsigned int i) const
+{
+    assertReadEnabled();
+    const unsigned int n = static_cast<unsigned int>(m_verts.length());
+    if (n == 0 || i >= n)
+        return kEmpty;
+    if (n == 1)
+        return kPoint;
+    if (i == n - 1 && !m_closed)
+        return kPoint;
+    const Vertex& a = m_verts[static_cast<int>(i)];
+    const Vertex& b = m_verts[static_cast<int>((i + 1) % n)];
+    if (a.pt.isEqualTo(b.pt))
+        return kCoincident;
+    return std::fabs(a.bulge) > kZero ? kArc : kLine;
+}
+
+namespace {
+// Segment i of a polyline's vertex list.
+template <class V>
+Seg2 segment(const AcArray<V>& v, unsigned int i)
+{
+    const int n = v.length();
+    Seg2 s;
+    s.p0 = v[static_cast<int>(i)].pt;
+    s.p1 = v[static_cast<int>((i + 1) % static_cast<unsigned int>(n))].pt;
+    s.bulge = v[static_cast<int>(i)].bulge;
+    if (s.p0.isEqualTo(s.p1))
+        s.bulge = 0.0;
+    return s;
+}
+}  // namespace
+
+bool AcDbPolyline::onSegAt(unsigned int i, const AcGePoint2d& pt, double& param) const
+{
+    assertReadEnabled();
+    if (i >= numSegs())
+        return false;
+    const Seg2 s = segment(m_verts, i);
+    AcGePoint2d on;
+    const double f = s.closest(pt, on);
+    if (on.distanceTo(pt) > tolFor(s.length()))
+        return false;
+    param = i + f;
+    return true;
+}
+
+void AcDbPolyline::setClosed(bool closed) { assertWriteEnabled(); m_closed = closed; }
+bool AcDbPolyline::isClosed() const { assertReadEnabled(); return m_closed; }
+
+bool AcDbPolyline::isOnlyLines() const
+{
+    assertReadEnabled();
+    for (unsigned int i = 0; i < numSegs(); ++i)
+        if (segment(m_verts, i).isArc())
+            return false;
+    return true;
+}
+
+double AcDbPolyline::elevation() const { assertReadEnabled(); return m_elevation; }
+void AcDbPolyline::setElevation(double e) { assertWriteEnabled(); m_elevation = e; }
+double AcDbPolyline::thickness() const { assertReadEnabled(); return m_thickness; }
+Acad::ErrorStatus AcDbPolyline::setThickness(double t) { assertWriteEnabled(); m_thickness = t; return Acad::eOk; }
+AcGeVector3d AcDbPolyline::normal() const { assertReadEnabled(); return m_normal; }
+Acad::ErrorStatus AcDbPolyline::setNormal(const AcGeVector3d& n)
+{
+    assertWriteEnabled();
+    if (n.isZeroLength())
+        return Acad::eInvalidInput;
+    m_normal = n.normal();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getConstantWidth(double& width) const
+{
+    assertReadEnabled();
+    double w = m_constWidth;
+    for (int i = 0; i < m_verts.length(); ++i) {
+        if (i == 0)
+            w = m_verts[0].startWidth;
+        if (m_verts[i].startWidth != w || m_verts[i].endWidth != w)
+            return Acad::eInvalidInput;
+    }
+    width = w;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::setConstantWidth(double width)
+{
+    assertWriteEnabled();
+    if (!(width >= 0.0))
+        return Acad::eInvalidInput;
+    m_constWidth = width;
+    for (Vertex& v : m_verts)
+        v.startWidth = v.endWidth = width;
+    return Acad::eOk;
+}
+
+bool AcDbPolyline::hasWidth() const
+{
+    assertReadEnabled();
+    for (const Vertex& v : m_verts)
+        if (v.startWidth != 0.0 || v.endWidth != 0.0)
+            return true;
+    return false;
+}
+
+bool AcDbPolyline::hasBulges() const
+{
+    assertReadEnabled();
+    for (const Vertex& v : m_verts)
+        if (std::fabs(v.bulge) > kZero)
+            return true;
+    return false;
+}
+
+bool AcDbPolyline::hasPlinegen() const { assertReadEnabled(); return m_plinegen; }
+void AcDbPolyline::setPlinegen(bool on) { assertWriteEnabled(); m_plinegen = on; }
+
+double AcDbPolyline::length() const
+{
+    assertReadEnabled();
+    double len = 0.0;
+    for (unsigned int i = 0; i < numSegs(); ++i)
+        len += segment(m_verts, i).length();
+    return len;
+}
+
+Acad::ErrorStatus AcDbPolyline::transformBy(const AcGeMatrix3d& m)
+{
+    assertWriteEnabled();
+    const Frame f(m_normal);
+    const AcGeVector3d x = m * f.x, y = m * f.y;
+    const double sx = x.length(), sy = y.length();
+    const bool conformal = sx > 0.0 && std::fabs(sx - sy) <= 1e-10 * (1.0 + sx) &&
+                           std::fabs(x.dotProduct(y)) <= 1e-10 * (1.0 + sx * sy);
+    if (!conformal && hasBulges())
+        return Acad::eCannotScaleNonUniformly;
+    AcGeVector3d n = x.crossProduct(y).normal();
+    if (n.isZeroLength())
+        return Acad::eCannotScaleNonUniformly;
+    const bool mirrored = m.det() < 0.0;
+    if (mirrored)
+        n = -n;
+    double elevation = m_elevation;
+    AcArray<Vertex> out = m_verts;
+    for (int i = 0; i < out.length(); ++i) {
+        const AcGePoint3d w = m * toWorld(m_normal, m_elevation, m_verts[i].pt);
+        out[i].pt = toPlane(n, w, i == 0 ? &elevation : nullptr);
+        if (mirrored)
+            out[i].bulge = -out[i].bulge;
+        if (conformal) {
+            out[i].startWidth *= sx;
+            out[i].endWidth *= sx;
+        }
+    }
+    if (out.isEmpty())
+        toPlane(n, m * toWorld(m_normal, m_elevation, AcGePoint2d(0, 0)), &elevation);
+    m_verts = out;
+    m_normal = n;
+    m_elevation = elevation;
+    if (conformal)
+        m_constWidth *= sx;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getGeomExtents(AcDbExtents& ext) const
+{
+    assertReadEnabled();
+    ext = AcDbExtents();
+    if (m_verts.isEmpty())
+        return Acad::eNullExtents;
+    for (const Vertex& v : m_verts)
+        ext.addPoint(toWorld(m_normal, m_elevation, v.pt));
+    // Arc segments: the points of each arc where a world coordinate is extreme.
+    const Frame f(m_normal);
+    for (unsigned int i = 0; i < numSegs(); ++i) {
+        const Seg2 s = segment(m_verts, i);
+        if (!s.isArc())
+            continue;
+        const AcGePoint2d c = s.center();
+        const double r = s.radius(), a0 = s.startAngle(), t = s.sweptAngle();
+        // Run the sweep counter-clockwise from its lower end.
+        const double from = t >= 0.0 ? a0 : a0 + t, total = std::fabs(t);
+        for (int k = 0; k < 3; ++k) {
+            const double a = std::atan2(f.y[k], f.x[k]);
+            for (double cand : {a, a + kPi})
+                if (onSweep(cand, from, total))
+                    ext.addPoint(toWorld(m_normal, m_elevation,
+                                         AcGePoint2d(c.x + r * std::cos(cand), c.y + r * std::sin(cand))));
+        }
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::explode(AcDbVoidPtrArray& entitySet) const
+{
+    assertReadEnabled();
+    for (unsigned int i = 0; i < numSegs(); ++i) {
+        const Seg2 s = segment(m_verts, i);
+        if (s.p0.isEqualTo(s.p1))
+            continue;
+        AcDbCurve* piece = nullptr;
+        if (s.isArc()) {
+            const AcGePoint2d c = s.center();
+            double a0 = s.startAngle(), a1 = a0 + s.sweptAngle();
+            if (s.sweptAngle() < 0.0)
+                std::swap(a0, a1);
+            piece = new AcDbArc(toWorld(m_normal, m_elevation, c), m_normal, s.radius(), a0, a1);
+        } else {
+            piece = new AcDbLine(toWorld(m_normal, m_elevation, s.p0), toWorld(m_normal, m_elevation, s.p1));
+            static_cast<AcDbLine*>(piece)->setNormal(m_normal);
+        }
+        piece->setPropertiesFrom(this);
+        entitySet.append(piece);
+    }
+    return Acad::eOk;
+}
+
+// ---- curve parameters ------------------------------------------------------------------
+
+Acad::ErrorStatus AcDbPolyline::getStartParam(double& p) const
+{
+    assertReadEnabled();
+    if (m_verts.isEmpty())
+        return Acad::eDegenerateGeometry;
+    p = 0.0;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getEndParam(double& p) const
+{
+    assertReadEnabled();
+    if (m_verts.isEmpty())
+        return Acad::eDegenerateGeometry;
+    p = numSegs();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getStartPoint(AcGePoint3d& p) const
+{
+    assertReadEnabled();
+    if (m_verts.isEmpty())
+        return Acad::eDegenerateGeometry;
+    p = toWorld(m_normal, m_elevation, m_verts[0].pt);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getEndPoint(AcGePoint3d& p) const
+{
+    assertReadEnabled();
+    if (m_verts.isEmpty())
+        return Acad::eDegenerateGeometry;
+    p = toWorld(m_normal, m_elevation, m_closed ? m_verts[0].pt : m_verts.last().pt);
+    return Acad::eOk;
+}
+
+namespace {
+// Splits a parameter into a segment index and the fraction inside it; false when out.
+bool splitParam(double param, unsigned int segs, unsigned int& i, double& f)
+{
+    const double tol = 1e-10;
+    if (!std::isfinite(param) || param < -tol || param > segs + tol)
+        return false;
+    param = std::fmin(std::fmax(param, 0.0), static_cast<double>(segs));
+    if (segs == 0) {
+        i = 0;
+        f = 0.0;
+        return true;
+    }
+    i = static_cast<unsigned int>(std::floor(param));
+    if (i >= segs)
+        i = segs - 1;
+    f = param - i;
+    return true;
+}
+}  // namespace
+
+Acad::ErrorStatus AcDbPolyline::getPointAtParam(double param, AcGePoint3d& p) const
+{
+    assertReadEnabled();
+    unsigned int i = 0;
+    double f = 0.0;
+    if (m_verts.isEmpty() || !splitParam(param, numSegs(), i, f))
+        return Acad::eInvalidInput;
+    const AcGePoint2d q = numSegs() == 0 ? m_verts[0].pt : segment(m_verts, i).pointAt(f);
+    p = toWorld(m_normal, m_elevation, q);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getParamAtPoint(const AcGePoint3d& p, double& param) const
+{
+    assertReadEnabled();
+    if (m_verts.isEmpty())
+        return Acad::eInvalidInput;
+    double elev = 0.0;
+    const AcGePoint2d q = toPlane(m_normal, p, &elev);
+    const double tol = tolFor(length());
+    if (std::fabs(elev - m_elevation) > tol)
+        return Acad::eInvalidInput;
+    if (numSegs() == 0) {
+        if (q.distanceTo(m_verts[0].pt) > tol)
+            return Acad::eInvalidInput;
+        param = 0.0;
+        return Acad::eOk;
+    }
+    for (unsigned int i = 0; i < numSegs(); ++i) {
+        const Seg2 s = segment(m_verts, i);
+        AcGePoint2d on;
+        const double f = s.closest(q, on);
+        if (on.distanceTo(q) <= tol) {
+            param = i + f;
+            return Acad::eOk;
+        }
+    }
+    return Acad::eInvalidInput;
+}
+
+Acad::ErrorStatus AcDbPolyline::getDistAtParam(double param, double& dist) const
+{
+    assertReadEnabled();
+    unsigned int i = 0;
+    double f = 0.0;
+    if (m_verts.isEmpty() || !splitParam(param, numSegs(), i, f))
+        return Acad::eInvalidInput;
+    double d = 0.0;
+    for (unsigned int k = 0; k < i; ++k)
+        d += segment(m_verts, k).length();
+    if (numSegs() > 0)
+        d += f * segment(m_verts, i).length();
+    dist = d;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getParamAtDist(double dist, double& param) const
+{
+    assertReadEnabled();
+    const double total = length(), tol = tolFor(total);
+    if (m_verts.isEmpty() || !std::isfinite(dist) || dist < -tol || dist > total + tol)
+        return Acad::eInvalidInput;
+    double left = std::fmin(std::fmax(dist, 0.0), total);
+    for (unsigned int i = 0; i < numSegs(); ++i) {
+        const double len = segment(m_verts, i).length();
+        if (left <= len || i + 1 == numSegs()) {
+            param = i + (len > 0.0 ? std::fmin(left / len, 1.0) : 0.0);
+            return Acad::eOk;
+        }
+        left -= len;
+    }
+    param = 0.0;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getFirstDeriv(double param, AcGeVector3d& d) const
+{
+    assertReadEnabled();
+    unsigned int i = 0;
+    double f = 0.0;
+    if (numSegs() == 0 || !splitParam(param, numSegs(), i, f))
+        return Acad::eInvalidInput;
+    d = toWorld(m_normal, segment(m_verts, i).derivAt(f));
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getSecondDeriv(double param, AcGeVector3d& d) const
+{
+    assertReadEnabled();
+    unsigned int i = 0;
+    double f = 0.0;
+    if (numSegs() == 0 || !splitParam(param, numSegs(), i, f))
+        return Acad::eInvalidInput;
+    d = toWorld(m_normal, segment(m_verts, i).secondDerivAt(f));
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& onCurve, bool extend) const
+{
+    assertReadEnabled();
+    if (m_verts.isEmpty())
+        return Acad::eDegenerateGeometry;
+    const AcGePoint2d q = toPlane(m_normal, given);
+    AcGePoint2d best = m_verts[0].pt;
+    double bestD = q.distanceTo(best);
+    for (unsigned int i = 0; i < numSegs(); ++i) {
+        AcGePoint2d on;
+        segment(m_verts, i).closest(q, on);
+        const double d = q.distanceTo(on);
+        if (d < bestD) {
+            bestD = d;
+            best = on;
+        }
+    }
+    if (extend && !m_closed && numSegs() > 0) {
+        // The open ends continue along their straight first and last segments.
+        const unsigned int last = numSegs() - 1;
+        const Seg2 first = segment(m_verts, 0), end = segment(m_verts, last);
+        if (!first.isArc()) {
+            const AcGeVector2d d = first.p1 - first.p0;
+            const double t = d.lengthSqrd() > 0 ? (q - first.p0).dotProduct(d) / d.lengthSqrd() : 0.0;
+            const AcGePoint2d on = first.p0 + d * t;
+            if (t < 0.0 && q.distanceTo(on) < bestD) {
+                bestD = q.distanceTo(on);
+                best = on;
+            }
+        }
+        if (!end.isArc()) {
+            const AcGeVector2d d = end.p1 - end.p0;
+            const double t = d.lengthSqrd() > 0 ? (q - end.p0).dotProduct(d) / d.lengthSqrd() : 0.0;
+            const AcGePoint2d on = end.p0 + d * t;
+            if (t > 1.0 && q.distanceTo(on) < bestD) {
+                bestD = q.distanceTo(on);
+                best = on;
+            }
+        }
+    }
+    onCurve = toWorld(m_normal, m_elevation, best);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getArea(double& area) const
+{
+    assertReadEnabled();
+    const int n = m_verts.length();
+    double a = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const AcGePoint2d& p = m_verts[i].pt;
+        const AcGePoint2d& q = m_verts[(i + 1) % n].pt;
+        a += p.x * q.y - q.x * p.y;
+    }
+    a *= 0.5;
+    for (unsigned int i = 0; i < numSegs(); ++i)
+        a += segment(m_verts, i).bulgeArea();
+    // The shoelace sum runs round all vertices, so an open polyline counts as closed by a
+    // straight chord from its end back to its start.
+    area = std::fabs(a);
+    return Acad::eOk;
+}
+
+void AcDbPolyline::listFields() const
+{
+    CString s;
+    s.Format(L"  %s  Constant width %.4f\n", m_closed ? L"Closed" : L"Open", m_constWidth);
+    host::sim::record(host::sim::Shown::CommandLine, s.GetString());
+    for (int i = 0; i < m_verts.length(); ++i) {
+        s.Format(L"  at point  X=%.4f  Y=%.4f  bulge %.4f\n", m_verts[i].pt.x, m_verts[i].pt.y, m_verts[i].bulge);
+        host::sim::record(host::sim::Shown::CommandLine, s.GetString());
+    }
+}
