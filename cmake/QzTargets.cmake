@@ -10,7 +10,8 @@ if(QZ_SANITIZE)
 endif()
 
 function(qz_target_settings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers
+    -Wconditionally-supported)  # a class object passed through ... is an error
   if(QZ_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

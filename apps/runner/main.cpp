@@ -1,2 +1,158 @@
-// The host runner (being written).
-int main() { return 0; }
+// qzrunner: plays the host application for the library and an example sibling module.
+//
+// It starts a host session, loads the library's shared object the way the host loads an
+// application module (process attach with the module's instance handle, then the load
+// message), loads the example sibling module and runs its command, lists what the
+// drawing holds and where the command log went, then sends the unload message and
+// detaches. The library's module file is C:\QzSoft\bin\QzBase18_x64.arx in the host's
+// sandbox; that folder is where its logs go.
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <string>
+
+#include <host/arx.h>
+#include <host/sim/sim.h>
+#include <host/sim/win.h>
+
+namespace {
+
+using DllMainFn = BOOL (*)(HINSTANCE, DWORD, void*);
+using EntryPointFn = AcRx::AppRetCode (*)(AcRx::AppMsgCode, void*);
+using CommandFn = int (*)();
+
+const wchar_t* const kModuleFile = L"C:\\QzSoft\\bin\\QzBase18_x64.arx";
+const wchar_t* const kModuleFolder = L"C:\\QzSoft\\bin\\";
+
+std::string Narrow(const std::wstring& text)
+{
+    std::string out;
+    for (wchar_t c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::string Point(const AcGePoint3d& p)
+{
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "(%g, %g, %g)", p.x, p.y, p.z);
+    return buf;
+}
+
+void* Symbol(void* library, const char* name)
+{
+    void* symbol = dlsym(library, name);
+    if (!symbol)
+        std::fprintf(stderr, "qzrunner: %s not found: %s\n", name, dlerror());
+    return symbol;
+}
+
+// One line per entity of model space, in drawing order.
+void ListModelSpace(AcDbDatabase* db)
+{
+    AcDbBlockTable* table = nullptr;
+    if (db->getBlockTable(table, AcDb::kForRead) != Acad::eOk)
+        return;
+    AcDbBlockTableRecord* space = nullptr;
+    if (table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForRead) != Acad::eOk) {
+        table->close();
+        return;
+    }
+    AcDbBlockTableRecordIterator* it = nullptr;
+    int count = 0;
+    if (space->newIterator(it) == Acad::eOk) {
+        for (; !it->done(); it->step()) {
+            AcDbEntity* entity = nullptr;
+            if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)
+                continue;
+            ACHAR handle[32] = {};
+            entity->handle().getIntoAsciiBuffer(handle, 32);
+            std::string what;
+            if (AcDbLine* line = AcDbLine::cast(entity)) {
+                what = Point(line->startPoint()) + " -> " + Point(line->endPoint());
+            } else if (AcDbRay* ray = AcDbRay::cast(entity)) {
+                const AcGeVector3d d = ray->unitDir();
+                what = "from " + Point(ray->basePoint()) + " along " + Point(AcGePoint3d(d.x, d.y, d.z));
+            } else if (AcDbText* text = AcDbText::cast(entity)) {
+                char modes[96];
+                std::snprintf(modes, sizeof modes, " height %g, modes %d/%d", text->height(),
+                              static_cast<int>(text->verticalMode()), static_cast<int>(text->horizontalMode()));
+                what = "\"" + Narrow(text->textStringConst()) + "\" at " + Point(text->position()) + modes;
+            }
+            ACHAR* layer = entity->layer();  // a copy we free
+            std::printf("  %-4s %-10s layer %-3s %s\n", Narrow(handle).c_str(),
+                        Narrow(entity->isA()->name()).c_str(), Narrow(layer ? layer : L"").c_str(), what.c_str());
+            acutDelString(layer);
+            entity->close();
+            ++count;
+        }
+        delete it;
+    }
+    space->close();
+    table->close();
+    std::printf("model space holds %d entities\n", count);
+}
+
+}  // namespace
+
+int main()
+{
+    host::sim::resetSession();
+    const HINSTANCE module = host::sim::registerModule(kModuleFile);
+
+    void* library = dlopen(QZ_LIBRARY_FILE, RTLD_NOW | RTLD_GLOBAL);
+    if (!library) {
+        std::fprintf(stderr, "qzrunner: cannot load the library: %s\n", dlerror());
+        return 1;
+    }
+    auto dllMain = reinterpret_cast<DllMainFn>(Symbol(library, "DllMain"));
+    auto entryPoint = reinterpret_cast<EntryPointFn>(Symbol(library, "acrxEntryPoint"));
+    if (!dllMain || !entryPoint)
+        return 1;
+    dllMain(module, 1, nullptr);
+    entryPoint(AcRx::kInitAppMsg, nullptr);
+    std::printf("loaded %s\n", Narrow(kModuleFile).c_str());
+
+    void* sibling = dlopen(QZ_EXAMPLE_FILE, RTLD_NOW);
+    if (!sibling) {
+        std::fprintf(stderr, "qzrunner: cannot load the example module: %s\n", dlerror());
+        return 1;
+    }
+    auto command = reinterpret_cast<CommandFn>(Symbol(sibling, "QzExampleCommand"));
+    if (!command)
+        return 1;
+    std::printf("running QZEXAMPLE\n");
+    const int made = command();
+
+    std::printf("command line:%s\n", Narrow(host::sim::commandLine()).c_str());
+    for (const std::wstring& alert : host::sim::shown(host::sim::Shown::Alert))
+        std::printf("alert: %s\n", Narrow(alert).c_str());
+    ListModelSpace(acdbHostApplicationServices()->workingDatabase());
+
+    const std::wstring log = std::wstring(kModuleFolder) + L"CMD.log";
+    std::string bytes;
+    const bool logged = host::sim::readFile(log.c_str(), bytes);
+    std::printf("command log: %s -> %s (%s, %zu bytes)\n", Narrow(log).c_str(),
+                host::sim::realPath(log.c_str()).c_str(), logged ? "written" : "not written", bytes.size());
+
+    entryPoint(AcRx::kUnloadAppMsg, nullptr);
+    dllMain(module, 0, nullptr);
+    dlclose(sibling);
+    std::printf("unloaded\n");
+    return made > 0 ? 0 : 1;
+}

@@ -22,6 +22,9 @@ public:
     static constexpr const wchar_t* kModuleFile = L"C:\\QzSoft\\bin\\QzBase18_x64.arx";
     static constexpr const wchar_t* kModuleFolder = L"C:\\QzSoft\\bin\\";
 
+    // Text in GBK bytes, for comparing with what the logs write.
+    static std::string Gbk(const wchar_t* text);
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -37,8 +40,6 @@ protected:
     static std::vector<std::wstring> Alerts();
     // A file's bytes read through the host (empty when missing).
     static std::string FileBytes(const wchar_t* windowsPath);
-    // Text in GBK bytes, for comparing with what the logs write.
-    static std::string Gbk(const wchar_t* text);
 
     HINSTANCE m_module = nullptr;
 

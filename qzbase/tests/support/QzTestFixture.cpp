@@ -5,9 +5,8 @@
 #include <host/sim/db.h>
 #include <host/sim/ed.h>
 #include <host/sim/win.h>
+#include <qzbase/frame/QzModule.h>
 
-extern "C" BOOL DllMain(HINSTANCE instance, DWORD reason, void* reserved);
-extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* appId);
 
 void QzLibTest::SetUp()
 {

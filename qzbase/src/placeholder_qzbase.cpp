@@ -1,1 +1,0 @@
-// Keeps the library target buildable while its sources land.
