@@ -22,7 +22,7 @@ HINSTANCE GetModuleInstance()
 }
 }  // namespace QzFun::oth
 
-// Called by the host's loader: reason 1 at process attach, 0 at detach. Always 1.
+// Process attach keeps the instance handle; see QzModule.h.
 extern "C" QZBASE_API BOOL DllMain(HINSTANCE instance, DWORD reason, void*)
 {
     if (reason == 1)
@@ -30,7 +30,7 @@ extern "C" QZBASE_API BOOL DllMain(HINSTANCE instance, DWORD reason, void*)
     return 1;
 }
 
-// The host's application messages; 0 (OK) for every message.
+// The unload message releases the module-wide singletons; see QzModule.h.
 extern "C" QZBASE_API AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void*)
 {
     if (message == AcRx::kUnloadAppMsg)
