@@ -115,7 +115,7 @@ TEST_F(EdPrimitiveTest, VisibleWindowFollowsTheViewWithoutTheRightEdge)
     EXPECT_EQ(0, ur.z);
 }
 
-TEST_F(EdPrimitiveTest, VisibleWindowIsInWorldCoordinatesForATwistedView)
+TEST_F(EdPrimitiveTest, VisibleWindowIsInWorldCoordinatesForAViewWithATarget)
 {
     host::sim::setScreenSize(400, 400);
     host::sim::setView(0, 0, 100);
