@@ -9,6 +9,7 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include <host/arx.h>
@@ -54,12 +55,17 @@ std::string Point(const AcGePoint3d& p)
     return buf;
 }
 
-void* Symbol(void* library, const char* name)
+// The function a module exports under the name, or null.
+template <class Fn>
+Fn Symbol(void* library, const char* name)
 {
     void* symbol = dlsym(library, name);
     if (!symbol)
         std::fprintf(stderr, "qzrunner: %s not found: %s\n", name, dlerror());
-    return symbol;
+    Fn fn = nullptr;
+    static_assert(sizeof fn == sizeof symbol, "function and object pointers differ in size");
+    std::memcpy(&fn, &symbol, sizeof fn);
+    return fn;
 }
 
 // One line per entity of model space, in drawing order.
@@ -120,8 +126,8 @@ int main()
         std::fprintf(stderr, "qzrunner: cannot load the library: %s\n", dlerror());
         return 1;
     }
-    auto dllMain = reinterpret_cast<DllMainFn>(Symbol(library, "DllMain"));
-    auto entryPoint = reinterpret_cast<EntryPointFn>(Symbol(library, "acrxEntryPoint"));
+    auto dllMain = Symbol<DllMainFn>(library, "DllMain");
+    auto entryPoint = Symbol<EntryPointFn>(library, "acrxEntryPoint");
     if (!dllMain || !entryPoint)
         return 1;
     dllMain(module, 1, nullptr);
@@ -133,7 +139,7 @@ int main()
         std::fprintf(stderr, "qzrunner: cannot load the example module: %s\n", dlerror());
         return 1;
     }
-    auto command = reinterpret_cast<CommandFn>(Symbol(sibling, "QzExampleCommand"));
+    auto command = Symbol<CommandFn>(sibling, "QzExampleCommand");
     if (!command)
         return 1;
     std::printf("running QZEXAMPLE\n");
