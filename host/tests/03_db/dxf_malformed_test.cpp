@@ -32,7 +32,7 @@ protected:
     {
         std::string out = std::regex_replace(text_, std::regex(pattern), replacement,
                                              std::regex_constants::format_first_only);
-        EXPECT_NE(out, text_) << "the edit " << pattern << " changed nothing";
+        EXPECT_TRUE(out != text_) << "the edit " << pattern << " changed nothing";
         return out;
     }
 
@@ -84,16 +84,18 @@ TEST_F(DxfMalformed, DamageIsRefusedWithItsOwnStatus)
         {"a group code that is text", edit("\r\n 40\r\n", "\r\nabc\r\n"), Acad::eInvalidDxfCode},
         {"a group code out of range", edit("\r\n 40\r\n", "\r\n9999\r\n"), Acad::eInvalidDxfCode},
         {"a radius that is no number", edit("\r\n 40\r\n1.5\r\n", "\r\n 40\r\n1.5x\r\n"), Acad::eBadNumber},
-        {"a flag that is no integer", edit("\r\n 70\r\n", "\r\n 70\r\nseven\r\n 70\r\n"), Acad::eBadNumber},
+        {"a flag that is no integer", edit("(AcDbLayerTableRecord\r\n  2\r\n0\r\n 70\r\n)0", "$1seven"),
+         Acad::eBadNumber},
+        {"a header value that is no number", edit("(\\$LTSCALE\r\n 40\r\n)1.0", "$1one"), Acad::eBadDwgHeader},
         {"a handle that is no hexadecimal", edit("\r\n  5\r\n" + line + "\r\n", "\r\n  5\r\nXYZ\r\n"), Acad::eBadNumber},
         {"an owner that is not in the file", edit("(LINE\r\n  5\r\n" + line + "\r\n330\r\n)[0-9A-F]+", "$1FFFFF"),
          Acad::eDanglingHandle},
-        {"a dictionary entry naming nothing", edit("(QZDATA\r\n350\r\n)[0-9A-F]+", "$1FFFFF"), Acad::eDanglingHandle},
+        {"a dictionary entry naming nothing", edit("(QZ_DICT\r\n350\r\n)[0-9A-F]+", "$1FFFFF"), Acad::eDanglingHandle},
         {"an extension dictionary naming nothing", edit("(\\{ACAD_XDICTIONARY\r\n360\r\n)[0-9A-F]+", "$1FFFFF"),
          Acad::eDanglingHandle},
         {"an xrecord pointer naming nothing", edit("(\r\n330\r\n)" + line + "(\r\n  0\r\n)", "$1FFFFF$2"),
          Acad::eDanglingHandle},
-        {"two objects under one handle", edit("(  5\r\n)" + circle + "\r\n", "$1" + line + "\r\n"),
+        {"two objects under one handle", edit("  5\r\n" + circle + "\r\n102", "  5\r\n" + line + "\r\n102"),
          Acad::eDwgObjectImproperlyRead},
         {"a seed that is no handle", edit("(\\$HANDSEED\r\n  5\r\n)[0-9A-F]+", "$1zz"), Acad::eBadDwgHeader},
         {"no version", edit("\\$ACADVER", "$NOTVER"), Acad::eBadDwgHeader},

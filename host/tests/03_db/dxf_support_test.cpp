@@ -117,7 +117,7 @@ Sample makeSample()
     AcDbObjectId ms = db->modelSpaceId();
     auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 5, 0.5));
     line->setDatabaseDefaults(db);
-    line->setLayer(wallsId);
+    line->setLayer(wallsId, true, true);
     line->setLinetypeScale(2.0);
     line->setLineWeight(AcDb::kLnWt030);
     line->setThickness(0.25);
@@ -134,7 +134,7 @@ Sample makeSample()
     circle->setCenter(AcGePoint3d(-3, 4, 0));
     circle->setRadius(1.5);
     circle->setNormal(AcGeVector3d(0.6, 0, 0.8));
-    circle->setLayer(gridId);
+    circle->setLayer(gridId, true, true);
     AcCmColor rgb2;
     rgb2.setRGB(1, 2, 3);
     circle->setColor(rgb2);
@@ -365,7 +365,10 @@ void sameObject(AcDbObject* a, AcDbObject* b)
     if (auto* x = AcDbLayerTableRecord::cast(a)) {
         auto* y = AcDbLayerTableRecord::cast(b);
         EXPECT_TRUE(x->color() == y->color()) << "layer colour of " << h.value();
-        EXPECT_EQ(x->linetypeObjectId().handle(), y->linetypeObjectId().handle());
+        // A layer without a line type is written (and reads back) as "Continuous".
+        if (!x->linetypeObjectId().isNull()) {
+            EXPECT_EQ(x->linetypeObjectId().handle(), y->linetypeObjectId().handle());
+        }
         EXPECT_EQ(x->lineWeight(), y->lineWeight());
         EXPECT_TRUE(x->transparency() == y->transparency());
         EXPECT_EQ(x->isOff(), y->isOff());

@@ -181,7 +181,7 @@ TEST(DxfTagWriter, FlagsRealsThatCannotBeReadBack)
     EXPECT_TRUE(w.wroteNonFinite());
 }
 
-TEST(DxfText, EscapesEverythingOutsidePrintableAscii)
+TEST(DxfText, WritesUtf8AndEscapesWhatWouldBreakALine)
 {
     struct Case {
         const char* name;
@@ -189,11 +189,13 @@ TEST(DxfText, EscapesEverythingOutsidePrintableAscii)
         std::string file;
     } cases[] = {
         {"ascii", L"Layer 0", "Layer 0"},
-        {"chinese", L"轴网", "\\U+8F74\\U+7F51"},
+        {"chinese", L"轴网", "\xE8\xBD\xB4\xE7\xBD\x91"},
         {"newline", L"a\nb", "a\\U+000Ab"},
         {"escape-like text", L"\\U+0041", "\\U+005CU+0041"},
         {"lone backslash", L"a\\b", "a\\b"},
-        {"above the BMP", L"\U0001F600", "\\U+D83D\\U+DE00"},
+        {"above the BMP", L"\U0001F600", "\xF0\x9F\x98\x80"},
+        {"carriage return", L"a\rb", "a\\U+000Db"},
+        {"lone surrogate", std::wstring(1, static_cast<wchar_t>(0xD800)), "\\U+D800"},
         {"delete char", L"\x7f", "\\U+007F"},
     };
     TextDecoder dec;
@@ -211,6 +213,7 @@ TEST(DxfText, DecodesUtf8AndCodePageText)
     EXPECT_EQ(utf8.decode("\xE8\xBD\xB4\xE7\xBD\x91"), L"轴网");
     EXPECT_EQ(utf8.decode("\\u+8f74x"), L"轴x");
     EXPECT_EQ(utf8.decode("\\U+12"), L"\\U+12") << "a short escape stays text";
+    EXPECT_EQ(utf8.decode("\\U+D83D\\U+DE00"), L"\U0001F600") << "an escaped surrogate pair";
 
     TextDecoder gbk;
     gbk.setUtf8(false);

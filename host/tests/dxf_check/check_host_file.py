@@ -47,6 +47,8 @@ def tags_of(tags):
     for code, value in tags:
         if hasattr(value, "x"):
             value = [value.x, value.y, value.z]
+        elif isinstance(value, (bytes, bytearray)):
+            value = value.hex().upper()
         out.append([code, text(value)])
     return out
 

@@ -139,7 +139,7 @@ private:
                 return Acad::eOk;
             }
             if (type == "SECTION") {
-                if (section != Section::None || j != i + 2 || m_tags[i + 1].code != 2)
+                if (section != Section::None || j < i + 2 || m_tags[i + 1].code != 2)
                     return Acad::eDwgObjectImproperlyRead;
                 std::string_view name = trimmed(m_tags[i + 1].value);
                 section = name == "HEADER"     ? Section::Header
@@ -149,15 +149,13 @@ private:
                           : name == "ENTITIES" ? Section::Entities
                           : name == "OBJECTS"  ? Section::Objects
                                                : Section::Other;
+                // The header is one run of pairs after the section's name, with no "0"
+                // pair inside.
                 if (section == Section::Header)
-                    m_header = {i + 2, i + 2};
+                    m_header = {i + 2, j};
                 block = 0;
                 table = {};
                 i = j;
-                // The header is one run of pairs with no "0" pair inside.
-                if (section == Section::Header) {
-                    m_header.second = i;
-                }
                 continue;
             }
             if (type == "ENDSEC") {
@@ -981,6 +979,8 @@ private:
         }
         // Common properties.
         std::wstring layerName = L"0";
+        // Entities without a line type of their own follow their layer's.
+        AcDbObjectAccess::linetype(e) = recordNamed(m_linetypes, L"BYLAYER");
         AcCmColor col;
         bool haveColor = false;
         for (std::size_t k = 0; k < n; ++k) {

@@ -45,8 +45,11 @@ Acad::ErrorStatus TagReader::next(Tag& tag)
         return m_failed = Acad::eEndOfFile;
     ++m_line;
     long long code = 0;
-    if (!parseInt(codeLine, code) || code < kMinFileCode || code > kMaxFileCode)
-        return m_failed = Acad::eInvalidDxfCode;
+    if (!parseInt(codeLine, code) || code < kMinFileCode || code > kMaxFileCode) {
+        // A last line without its line end is a cut file, not a bad code.
+        bool cut = m_pos >= m_buf.size() && m_buf.back() != '\n';
+        return m_failed = cut ? Acad::eEndOfFile : Acad::eInvalidDxfCode;
+    }
     std::string_view value;
     if (!nextLine(value))
         return m_failed = Acad::eEndOfFile;

@@ -148,14 +148,21 @@ void encodeText(const wchar_t* text, std::size_t length, std::string& out)
                 appendEscape(c, out);
             else
                 out += static_cast<char>(c);
+        } else if (c < 0x20 || c == 0x7F || (c >= 0xD800 && c < 0xE000) || c > 0x10FFFF) {
+            // Control characters would break the line; lone surrogates have no UTF-8.
+            appendEscape(c > 0x10FFFF ? 0xFFFD : c, out);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
         } else if (c < 0x10000) {
-            appendEscape(c, out);
-        } else if (c <= 0x10FFFF) {
-            c -= 0x10000;
-            appendEscape(0xD800 + (c >> 10), out);
-            appendEscape(0xDC00 + (c & 0x3FF), out);
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
         } else {
-            appendEscape(0xFFFD, out);
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
         }
     }
 }

@@ -1,11 +1,11 @@
 // Text values of drawing files: wide text to file bytes and back.
 //
-// Files are written in pure ASCII: every character outside printable ASCII (control
-// characters included, so a value never breaks its line) is written as a \U+XXXX
-// escape, characters above U+FFFF as an escaped surrogate pair, and a backslash that
-// would start such an escape is itself escaped, so every text reads back unchanged.
-// Reading accepts UTF-8 (files of AC1021 and later) or the code page the file names
-// in $DWGCODEPAGE, and decodes \U+XXXX escapes in both.
+// Files are written in UTF-8, the text encoding of AC1021 and later files (readers of
+// those files take names and texts in it as they stand). Control characters, which
+// would break a value's line, are written as \U+XXXX escapes, and so is a backslash
+// that would read as the start of such an escape, so every text reads back unchanged.
+// Reading accepts UTF-8 or the code page the file names in $DWGCODEPAGE (files older
+// than AC1021), and decodes \U+XXXX escapes (surrogate pairs included) in both.
 #pragma once
 
 #include <string>

@@ -1,0 +1,293 @@
+// Drawing files checked by an independent reader (python3-ezdxf): what the host writes
+// opens and audits clean there with the same content, and what ezdxf writes loads into
+// the host with the same content.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+
+#include "dxf_fixture.h"
+#include "host/db/dbdict.h"
+#include "host/db/dbents.h"
+#include "host/db/dbpl.h"
+#include "host/sim/sim.h"
+#include "host/sim/win.h"
+
+namespace {
+
+const char kPython[] = "/usr/bin/python3";
+
+std::string scriptDir()
+{
+    const char* src = std::getenv("QZ_SOURCE_DIR");
+    return std::string(src ? src : ".") + "/host/tests/dxf_check/";
+}
+
+bool haveEzdxf()
+{
+    struct stat st {};
+    if (::stat(kPython, &st) != 0)
+        return false;
+    return std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0;
+}
+
+// Runs a command; answers its exit status and appends its output to `out`.
+int run(const std::string& cmd, std::string& out)
+{
+    std::FILE* p = ::popen((cmd + " 2>&1").c_str(), "r");
+    if (!p)
+        return -1;
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+        out.append(buf, n);
+    int st = ::pclose(p);
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+// JSON text of a wide string, non-ASCII as \u escapes.
+std::string js(const std::wstring& s)
+{
+    std::string out = "\"";
+    for (wchar_t c : s) {
+        auto u = static_cast<unsigned>(c);
+        if (u == '"' || u == '\\') {
+            out += '\\';
+            out += static_cast<char>(u);
+        } else if (u >= 0x20 && u < 0x7F) {
+            out += static_cast<char>(u);
+        } else {
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "\\u%04X", u);
+            out += buf;
+        }
+    }
+    return out + "\"";
+}
+
+std::string hx(AcDbHandle h)
+{
+    ACHAR buf[20];
+    h.getIntoAsciiBuffer(buf);
+    return js(buf);
+}
+
+std::string num(double v)
+{
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    std::string s = buf;
+    if (s.find_first_of(".e") == std::string::npos)
+        s += ".0";
+    return s;
+}
+
+class DxfEzdxf : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!haveEzdxf())
+            GTEST_SKIP() << "python3-ezdxf is not installed";
+        host::sim::resetSession();
+    }
+    void TearDown() override { host::sim::resetSession(); }
+};
+
+}  // namespace
+
+TEST_F(DxfEzdxf, HostFileOpensAuditsCleanAndHoldsTheSameContent)
+{
+    dxftest::Sample s = dxftest::makeSample();
+    ASSERT_EQ(Acad::eOk, s.db->saveAs(L"C:\\sample.dwg", false, AcDb::kDHL_2400));
+    const double deg = 180.0 / 3.14159265358979323846;
+    std::string json = "{\"layers\": [";
+    json += "{\"name\": \"WALLS\", \"color\": 1, \"linetype\": \"DASHED\", \"lineweight\": 50, \"on\": false,"
+            " \"frozen\": false, \"locked\": false, \"transparency\": " + num(1.0 - 128.0 / 255.0) + "},";
+    json += "{\"name\": " + js(L"轴网") + ", \"frozen\": true, \"locked\": true, \"true_color\": [10, 200, 30]}";
+    json += "], \"entities\": [";
+    json += "{\"handle\": " + hx(s.line) + ", \"type\": \"LINE\", \"layer\": \"WALLS\", \"attribs\": {"
+            "\"start\": [0.0, 0.0, 0.0], \"end\": [10.0, 5.0, 0.5], \"thickness\": 0.25, \"lineweight\": 30,"
+            " \"ltscale\": 2.0}, \"xdata\": {\"QZAPP\": [[1000, " + js(L"墙 wall") + "], [1070, 7], [1040, 2.5],"
+            " [1010, [1.0, 2.0, 3.0]], [1005, \"2A\"], [1002, \"{\"], [1071, 123456], [1002, \"}\"]], " +
+            js(L"QZ_轴网") + ": [[1000, \"x\"]]}},";
+    json += "{\"handle\": " + hx(s.arc) + ", \"type\": \"ARC\", \"attribs\": {\"center\": [-5.0, 5.0, -1.0],"
+            " \"radius\": 2.0, \"start_angle\": " + num(0.5 * deg) + ", \"end_angle\": " + num(2.0 * deg) +
+            ", \"extrusion\": [0.0, 0.0, -1.0], \"color\": 5}},";
+    json += "{\"handle\": " + hx(s.circle) + ", \"type\": \"CIRCLE\", \"layer\": " + js(L"轴网") +
+            ", \"attribs\": {\"radius\": 1.5, \"extrusion\": [0.6, 0.0, 0.8], \"true_color\": 66051,"
+            " \"transparency\": " + std::to_string(0x02000000 | 77) + "}, \"xrecords\": {\"QZDATA\": [[1, " +
+            js(L"abc 中") + "], [70, 12], [40, 0.125], [10, [1.0, 2.0, 3.0]], [90, 123456], [290, 1],"
+            " [310, \"0102FF\"], [330, " + hx(s.line) + "]]}},";
+    json += "{\"handle\": " + hx(s.text) + ", \"type\": \"TEXT\", \"attribs\": {\"text\": " +
+            js(L"注释 text\n\\U+0041") + ", \"insert\": [1.0, 1.0, 0.0], \"height\": 2.5, \"rotation\": " +
+            num(0.5 * deg) + ", \"halign\": 1, \"valign\": 3, \"align_point\": [3.0, 1.0, 0.0],"
+            " \"width\": 0.9, \"style\": \"QZ\", \"invisible\": 1}},";
+    json += "{\"handle\": " + hx(s.polyline) + ", \"type\": \"LWPOLYLINE\", \"attribs\": {\"flags\": 1,"
+            " \"elevation\": 1.5}, \"points\": [[0.0, 0.0, 0.5], [4.0, 0.0, 0.0], [4.0, 3.0, -1.0]]},";
+    json += "{\"handle\": " + hx(s.ray) + ", \"type\": \"RAY\", \"attribs\": {\"start\": [1.0, 1.0, 1.0],"
+            " \"unit_vector\": [0.0, 0.6, 0.8]}},";
+    json += "{\"handle\": " + hx(s.blockLine) + ", \"type\": \"LINE\", \"attribs\": {\"end\": [1.0, 1.0, 0.0]}},";
+    json += "{\"handle\": " + hx(s.paperLine) + ", \"type\": \"LINE\", \"attribs\": {\"end\": [0.0, 9.0, 0.0],"
+            " \"paperspace\": 1}}";
+    json += "], \"named\": [{\"path\": [\"QZ_DICT\", \"ROW\"], \"xrecord\": [[1, \"v\"], [70, 1]]}]}";
+    ASSERT_TRUE(host::sim::writeFile(L"C:\\sample.json", json));
+    delete s.db;
+
+    std::string out;
+    std::string cmd = std::string(kPython) + " " + scriptDir() + "check_host_file.py '" +
+                      host::sim::realPath(L"C:\\sample.dwg") + "' '" + host::sim::realPath(L"C:\\sample.json") + "'";
+    EXPECT_EQ(0, run(cmd, out)) << out;
+}
+
+TEST_F(DxfEzdxf, EzdxfDrawingLoadsWithTheSameContent)
+{
+    std::string out;
+    std::string real = host::sim::realPath(L"C:\\ezdxf.dxf");
+    ASSERT_EQ(0, run(std::string(kPython) + " " + scriptDir() + "make_sample.py '" + real + "'", out)) << out;
+    unsigned long lineH = 0, circleH = 0;
+    ASSERT_EQ(2, std::sscanf(out.c_str(), "%lx %lx", &lineH, &circleH)) << out;
+
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(Acad::eOk, db.readDwgFile(L"C:\\ezdxf.dxf", _SH_DENYNO));
+
+    AcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(Acad::eOk, db.getLayerTable(layers, AcDb::kForRead));
+    AcDbLayerTableRecord* walls = nullptr;
+    ASSERT_EQ(Acad::eOk, layers->getAt(L"walls", walls, AcDb::kForRead));
+    EXPECT_EQ(1, walls->color().colorIndex());
+    EXPECT_TRUE(walls->isLocked());
+    EXPECT_FALSE(walls->isOff());
+    AcDbObjectId dashed = walls->linetypeObjectId();
+    walls->close();
+    AcDbLayerTableRecord* grid = nullptr;
+    ASSERT_EQ(Acad::eOk, layers->getAt(L"轴网", grid, AcDb::kForRead));
+    EXPECT_EQ(3, grid->color().colorIndex());
+    EXPECT_TRUE(grid->isOff());
+    grid->close();
+    layers->close();
+    AcDbLinetypeTableRecord* lt = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(lt, dashed, AcDb::kForRead));
+    EXPECT_EQ(CString(L"DASHED"), lt->name());
+    EXPECT_GT(lt->numDashes(), 0);
+    lt->close();
+
+    AcDbObjectId lineId, circleId;
+    ASSERT_EQ(Acad::eOk, db.getAcDbObjectId(lineId, false, AcDbHandle(static_cast<Adesk::UInt64>(lineH))));
+    ASSERT_EQ(Acad::eOk, db.getAcDbObjectId(circleId, false, AcDbHandle(static_cast<Adesk::UInt64>(circleH))));
+    AcDbLine* line = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(line, lineId, AcDb::kForRead));
+    EXPECT_EQ(AcGePoint3d(10, 5, 0), line->endPoint());
+    ACHAR* layerName = line->layer();
+    EXPECT_STREQ(L"WALLS", layerName);
+    acutDelString(layerName);
+    resbuf* xd = line->xData(L"QZAPP");
+    line->close();
+    ASSERT_NE(nullptr, xd);
+    const resbuf* n = xd;
+    ASSERT_EQ(1001, n->restype);
+    n = n->rbnext;
+    ASSERT_TRUE(n && n->restype == 1000);
+    EXPECT_STREQ(L"墙", n->resval.rstring);
+    n = n->rbnext;
+    ASSERT_TRUE(n && n->restype == 1070);
+    EXPECT_EQ(7, n->resval.rint);
+    n = n->rbnext;
+    ASSERT_TRUE(n && n->restype == 1040);
+    EXPECT_EQ(2.5, n->resval.rreal);
+    n = n->rbnext;
+    ASSERT_TRUE(n && n->restype == 1010);
+    EXPECT_EQ(3.0, n->resval.rpoint[2]);
+    n = n->rbnext;
+    ASSERT_TRUE(n && n->restype == 1005);
+    EXPECT_EQ(AcDbHandle(static_cast<Adesk::UInt64>(circleH)), AcDbHandle(n->resval.rstring));
+    EXPECT_EQ(nullptr, n->rbnext);
+    acutRelRb(xd);
+
+    AcDbCircle* circle = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(circle, circleId, AcDb::kForRead));
+    EXPECT_EQ(AcGePoint3d(-3, 4, 0), circle->center());
+    EXPECT_EQ(1.5, circle->radius());
+    AcDbObjectId xdictId = circle->extensionDictionary();
+    circle->close();
+    AcDbDictionary* xdict = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(xdict, xdictId, AcDb::kForRead));
+    AcDbObject* o = nullptr;
+    ASSERT_EQ(Acad::eOk, xdict->getAt(L"QZDATA", o, AcDb::kForRead));
+    xdict->close();
+    AcDbXrecord* xr = AcDbXrecord::cast(o);
+    ASSERT_NE(nullptr, xr);
+    resbuf* data = nullptr;
+    ASSERT_EQ(Acad::eOk, xr->rbChain(data));
+    xr->close();
+    const int codes[] = {1, 70, 40, 10, 90};
+    const resbuf* d = data;
+    for (int code : codes) {
+        ASSERT_NE(nullptr, d);
+        EXPECT_EQ(code, d->restype);
+        d = d->rbnext;
+    }
+    EXPECT_EQ(nullptr, d);
+    EXPECT_STREQ(L"abc", data->resval.rstring);
+    EXPECT_EQ(6.0, data->rbnext->rbnext->rbnext->resval.rpoint[2]);
+    acutRelRb(data);
+
+    // The other entities of model space, in file order.
+    AcDbBlockTableRecord* ms = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForRead));
+    int arcs = 0, texts = 0, plines = 0;
+    const double rad = 3.14159265358979323846 / 180.0;
+    for (int i = 0; i < ms->entityIds().length(); ++i) {
+        AcDbEntity* e = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(e, ms->entityIds()[i], AcDb::kForRead));
+        if (auto* a = AcDbArc::cast(e)) {
+            ++arcs;
+            EXPECT_EQ(AcGePoint3d(5, 5, 0), a->center());
+            EXPECT_NEAR(30 * rad, a->startAngle(), 1e-12);
+            EXPECT_NEAR(120 * rad, a->endAngle(), 1e-12);
+            EXPECT_EQ(5, a->colorIndex());
+        } else if (auto* t = AcDbText::cast(e)) {
+            ++texts;
+            EXPECT_STREQ(L"注释 text", t->textStringConst());
+            EXPECT_EQ(2.5, t->height());
+            EXPECT_NEAR(30 * rad, t->rotation(), 1e-12);
+        } else if (auto* p = AcDbPolyline::cast(e)) {
+            ++plines;
+            ASSERT_EQ(3u, p->numVerts());
+            EXPECT_TRUE(p->isClosed());
+            double b = 0;
+            p->getBulgeAt(0, b);
+            EXPECT_EQ(0.5, b);
+            p->getBulgeAt(2, b);
+            EXPECT_EQ(-1.0, b);
+        }
+        e->close();
+    }
+    ms->close();
+    EXPECT_EQ(1, arcs);
+    EXPECT_EQ(1, texts);
+    EXPECT_EQ(1, plines);
+
+    AcDbDictionary* nod = nullptr;
+    ASSERT_EQ(Acad::eOk, db.getNamedObjectsDictionary(nod, AcDb::kForRead));
+    AcDbObject* sub = nullptr;
+    ASSERT_EQ(Acad::eOk, nod->getAt(L"QZ_DICT", sub, AcDb::kForRead));
+    nod->close();
+    AcDbObject* row = nullptr;
+    ASSERT_EQ(Acad::eOk, AcDbDictionary::cast(sub)->getAt(L"ROW", row, AcDb::kForRead));
+    sub->close();
+    resbuf* rowData = nullptr;
+    ASSERT_EQ(Acad::eOk, AcDbXrecord::cast(row)->rbChain(rowData));
+    row->close();
+    ASSERT_NE(nullptr, rowData);
+    EXPECT_STREQ(L"v", rowData->resval.rstring);
+    acutRelRb(rowData);
+
+    // And what the host makes of it saves and reloads unchanged.
+    ASSERT_EQ(Acad::eOk, db.saveAs(L"C:\\again.dwg", false, AcDb::kDHL_2400));
+    AcDbDatabase again(false, true);
+    ASSERT_EQ(Acad::eOk, again.readDwgFile(L"C:\\again.dwg", _SH_DENYNO));
+    dxftest::expectSameDatabase(&db, &again);
+}
