@@ -2,8 +2,10 @@
 // save-and-restore stack and the CQZSystemVar guard.
 #include <companion/QZBaseOpr.h>
 #include <host/sim/ed.h>
+#include <host/sim/win.h>
 
 #include "QzTestFixture.h"
+#include "qzbase/frame/QzPath.h"
 #include "qzbase/frame/QzSysVar.h"
 #include "qzbase/frame/QzSysVarGuard.h"
 #include "qzbase/frame/QzSysVarStack.h"
@@ -287,6 +289,57 @@ TEST_F(SysVarTest, Is3DModeTellsPlanViewsFromOthers)
     EXPECT_EQ(1, guard.Is3DMode());
     host::sim::failNext(host::sim::Fault::GetVar, RTERROR);
     EXPECT_EQ(0, guard.Is3DMode());
+}
+
+// ---- folders of modules and of the host program ---------------------------------------
+
+TEST_F(SysVarTest, ModelPathIsTheModulesFolderWithItsBackslash)
+{
+    HINSTANCE module = host::sim::registerModule(L"C:\\app\\x.arx");
+    CString folder(L"sentinel");
+    EXPECT_EQ(1, GetModelPath(module, folder));
+    EXPECT_EQ(CString(L"C:\\app\\"), folder);
+    host::sim::unregisterModule(module);
+}
+
+TEST_F(SysVarTest, ModelPathOfANullModuleIsTheHostProgramsFolder)
+{
+    wchar_t name[1024] = {};
+    const DWORD length = GetModuleFileNameW(nullptr, name, 1024);
+    ASSERT_GT(length, 0u);
+    CString expected(name);
+    expected = expected.Left(expected.ReverseFind(L'\\') + 1);
+
+    CString folder;
+    EXPECT_EQ(1, GetModelPath(nullptr, folder));
+    EXPECT_EQ(expected, folder);
+    CString cad(L"sentinel");
+    EXPECT_EQ(1, GetCadPath(cad));
+    EXPECT_EQ(expected, cad);
+}
+
+TEST_F(SysVarTest, ModelPathOfAnUnknownModuleIsEmpty)
+{
+    HINSTANCE module = host::sim::registerModule(L"C:\\gone\\y.arx");
+    host::sim::unregisterModule(module);
+    CString folder(L"sentinel");
+    EXPECT_EQ(0, GetModelPath(module, folder));
+    EXPECT_TRUE(folder.IsEmpty());
+}
+
+// A file name longer than the first buffer of 250 characters must not be cut: a cut name
+// would give a wrong folder for the logs and the configuration file.
+TEST_F(SysVarTest, ModelPathOfALongFileNameIsNotCut)
+{
+    CString deep(L"C:\\");
+    for (int i = 0; i < 40; ++i)
+        deep += L"文件夹层级abc\\";
+    ASSERT_GT(deep.GetLength(), 300);
+    HINSTANCE module = host::sim::registerModule(deep + L"QzBase18_x64.arx");
+    CString folder;
+    EXPECT_EQ(1, GetModelPath(module, folder));
+    EXPECT_EQ(deep, folder);
+    host::sim::unregisterModule(module);
 }
 
 }  // namespace
