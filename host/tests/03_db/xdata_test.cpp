@@ -210,10 +210,10 @@ TEST_F(Xdata, SizeLimitCountsAllGroupsAndRefusesWithoutChange)
     ASSERT_EQ(4 + 40 * 204 + 4, acdbXdSize(a));
     EXPECT_EQ(Acad::eOk, set(a));
     // B brings the object to exactly 16384 bytes: allowed.
-    EXPECT_EQ(Acad::eOk, set(group(L"APP_B", 26)));
+    EXPECT_EQ(Acad::eOk, set(group(L"APP_B", 24)));
     std::string full = stored();
     // One character more in B goes over: refused, nothing changed.
-    EXPECT_EQ(Acad::eXdataSizeExceeded, set(group(L"APP_B", 27)));
+    EXPECT_EQ(Acad::eXdataSizeExceeded, set(group(L"APP_B", 25)));
     EXPECT_EQ(full, stored());
     // Replacing B by a smaller group is measured without the old B.
     EXPECT_EQ(Acad::eOk, set(group(L"APP_B", 0)));
