@@ -5,11 +5,18 @@
 
 namespace QzFun::cad::detail {
 
+// A 16-bit value; an int outside the 16-bit range is passed whole as a 32-bit value,
+// which the host refuses for a 16-bit variable instead of taking a wrapped number.
 inline resbuf sysVarValue(int value)
 {
     resbuf rb{};
-    rb.restype = RTSHORT;
-    rb.resval.rint = static_cast<short>(value);
+    if (value >= -32768 && value <= 32767) {
+        rb.restype = RTSHORT;
+        rb.resval.rint = static_cast<short>(value);
+    } else {
+        rb.restype = RTLONG;
+        rb.resval.rlong = static_cast<LONG>(value);
+    }
     return rb;
 }
 

@@ -106,6 +106,23 @@ TEST_F(SysVarTest, RefusedWritesAnswerInvalidInput)
     EXPECT_EQ(1, Short(L"CMDECHO"));
 }
 
+// An int that does not fit in 16 bits must not be set as the wrapped number (70000
+// would become 4464).
+TEST_F(SysVarTest, IntegerOutsideTheSixteenBitRangeIsNotWrapped)
+{
+    ASSERT_TRUE(host::sim::setVar(L"OSMODE", short(37)));
+    EXPECT_EQ(Acad::eInvalidInput, setSysVar(L"OSMODE", 70000));
+    EXPECT_EQ(37, Short(L"OSMODE"));
+    {
+        SdSysVarStack stack;
+        stack.push(L"OSMODE", -40000);
+        EXPECT_EQ(37, Short(L"OSMODE"));
+    }
+    EXPECT_EQ(37, Short(L"OSMODE"));
+    EXPECT_EQ(Acad::eOk, setSysVar(L"OSMODE", 32767));
+    EXPECT_EQ(32767, Short(L"OSMODE"));
+}
+
 TEST_F(SysVarTest, StackRestoresNestedPushesNewestFirst)
 {
     ASSERT_TRUE(host::sim::setVar(L"OSMODE", short(33)));

@@ -22,8 +22,9 @@ QZBASE_API Acad::ErrorStatus getSysVar(const wchar_t* name, CString& value);
 QZBASE_API Acad::ErrorStatus getSysVar(const wchar_t* name, AcGePoint2d& value);
 QZBASE_API Acad::ErrorStatus getSysVar(const wchar_t* name, AcGePoint3d& value);
 
-// Sets the variable to a value of type RTSHORT (the int is cut to 16 bits), RTREAL,
-// RTSTR, RT3DPOINT or RTPOINT (x and y of the 2D point).
+// Sets the variable to a value of type RTSHORT, RTREAL, RTSTR, RT3DPOINT or RTPOINT (x
+// and y of the 2D point). An int outside the 16-bit range is not cut: it fails for a
+// 16-bit variable.
 QZBASE_API Acad::ErrorStatus setSysVar(const wchar_t* name, int value);
 QZBASE_API Acad::ErrorStatus setSysVar(const wchar_t* name, double value);
 QZBASE_API Acad::ErrorStatus setSysVar(const wchar_t* name, const wchar_t* value);
