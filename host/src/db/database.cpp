@@ -440,6 +440,7 @@ Acad::ErrorStatus AcDbDatabase::updateExt(bool)
         for (const AcDbObjectId& id : ms->entityIds())
             if (auto* e = peekAs<AcDbEntity>(id))
                 if (!e->isErased()) {
+                    const InternalRead reading(e);
                     AcDbExtents ext;
                     if (e->getGeomExtents(ext) == Acad::eOk)
                         all.addExt(ext);

@@ -30,6 +30,19 @@ struct AcDbObjectAccess {
 
 namespace host::db::detail {
 
+// Lets host code read a closed object through its public getters for a moment, without
+// counting as an open that conflicts with anything.
+class InternalRead {
+public:
+    explicit InternalRead(const AcDbObject* o) : m_o(const_cast<AcDbObject*>(o)) { if (m_o) ++AcDbObjectAccess::readers(m_o); }
+    ~InternalRead() { if (m_o) --AcDbObjectAccess::readers(m_o); }
+    InternalRead(const InternalRead&) = delete;
+    InternalRead& operator=(const InternalRead&) = delete;
+
+private:
+    AcDbObject* m_o;
+};
+
 // The slot of a numeric id, or null.
 AcDbStub* stubOf(Adesk::IntDbId number);
 // Adds obj to db as a closed object owned by owner, under handle (the next handle when

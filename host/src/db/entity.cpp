@@ -139,7 +139,9 @@ Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId id, bool, bool allowHidden)
     assertWriteEnabled();
     if (Acad::ErrorStatus es = checkRecord<AcDbLayerTableRecord>(this, id); es != Acad::eOk)
         return es;
-    if (!allowHidden && peekAs<AcDbLayerTableRecord>(id)->isHidden())
+    const auto* rec = peekAs<AcDbLayerTableRecord>(id);
+    const InternalRead reading(rec);
+    if (!allowHidden && rec->isHidden())
         return Acad::eInvalidLayer;
     m_layer = id;
     return Acad::eOk;
