@@ -4,8 +4,11 @@
 
 #include <cmath>
 
+#include <companion/QZBaseOpr.h>
 #include <companion/QzBaseClass.h>
+#include <companion/QzCADBase.h>
 
+#include "qzbase/editor/QzEdPrimitive.h"
 #include "qzbase/frame/QzErrLog.h"
 #include "qzbase/geometry/QzGeoBase.h"
 
@@ -131,6 +134,25 @@ void reverse(AcGePoint3dArray& points)
     }
 }
 
+// A polyline made for one computation: registered with the allocation tracker while it
+// lives, unregistered and deleted when the guard goes, exceptions included.
+class TempPolyline {
+public:
+    TempPolyline()
+        : m_pl(CQZMemoryManager::Instance()->AddMemoryInfo(new AcDbPolyline, __FILE__, __LINE__)) {}
+    ~TempPolyline()
+    {
+        CQZMemoryManager::Instance()->RemoveMemoryInfo(m_pl, __FILE__, __LINE__);
+        delete m_pl;
+    }
+    TempPolyline(const TempPolyline&) = delete;
+    TempPolyline& operator=(const TempPolyline&) = delete;
+    AcDbPolyline* get() const { return m_pl; }
+
+private:
+    AcDbPolyline* m_pl;
+};
+
 }  // namespace
 
 namespace QzFun::geo {
@@ -195,6 +217,29 @@ int GetDirectOfPlSeg(const AcGePoint3d& start, const AcGePoint3d& end, double bu
     }
 }
 
+int GetArcBugle(AcDbArc* arc, double& bulge)
+{
+    if (!arc)
+        return 0;
+    double sweep = arc->endAngle() - arc->startAngle();
+    if (arc->startAngle() > arc->endAngle())
+        sweep += kTwoPi;
+    bulge = std::tan(sweep / 4.0);
+    return 1;
+}
+
+int GetArcBugle(const AcDbObjectId& id, double& bulge)
+{
+    if (!id.isValid())
+        return 0;
+    AcDbArc* arc = nullptr;
+    if (acdbOpenObject(arc, id, AcDb::kForRead) != Acad::eOk || !arc)
+        return 0;
+    const int result = GetArcBugle(arc, bulge);
+    arc->close();
+    return result;
+}
+
 int GetMidPtOfLine(const AcGePoint3d& a, const AcGePoint3d& b, AcGePoint3d& mid)
 {
     mid.set((a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (a.z + b.z) / 2.0);
@@ -221,6 +266,19 @@ int GetMidPt(const AcDbCurve* curve, AcGePoint3d& mid)
             return 0;
         mid = p;
         return 1;
+    } catch (...) {
+        QzAcutPrintfErrMsg(L"\n FILE:QzBulge GetMidPt 18/3/2008 9:40");
+        return 0;
+    }
+}
+
+int GetMidPt(const AcGePoint3d& start, const AcGePoint3d& end, double bulge, AcGePoint3d& mid)
+{
+    try {
+        TempPolyline pl;
+        pl.get()->addVertexAt(0, plan(start), bulge);
+        pl.get()->addVertexAt(1, plan(end), 0.0);
+        return GetMidPt(pl.get(), mid);
     } catch (...) {
         QzAcutPrintfErrMsg(L"\n FILE:QzBulge GetMidPt 18/3/2008 9:40");
         return 0;
@@ -390,6 +448,65 @@ int GetDividPtArrOfPlSeg(const AcGePoint3d& start, const AcGePoint3d& end, doubl
         return 1;
     } catch (...) {
         QzAcutPrintfErrMsg(L"\n FILE:QzBulge GetDividPtArrOfPlSeg 18/3/2008 9:40");
+        return 0;
+    }
+}
+
+int GetDividPtArrOfPlSeg(const AcGePoint3d& start, const AcGePoint3d& end, double bulge, int n,
+                         AcGePoint3dArray& points, AcGeDoubleArray& bulges)
+{
+    try {
+        if (std::fabs(bulge) <= kTol) {
+            bulges.setLogicalLength(0);
+            const int result = GetDividPtArrOfLine(start, end, n, points);
+            for (int i = 0; i < points.length(); ++i)
+                bulges.append(0.0);
+            return result;
+        }
+        if (bulge > 0.0)
+            return GetDividPtArrOfArc(start, end, bulge, n, points, bulges);
+        if (!GetDividPtArrOfArc(end, start, -bulge, n, points, bulges))
+            return 0;
+        // The same path traversed from the given start: points reversed, bulges negated.
+        QzPoly::ReservePlStartPt(points, bulges, points, bulges);
+        return 1;
+    } catch (...) {
+        QzAcutPrintfErrMsg(L"\n FILE:QzBulge GetDividPtArrOfPlSeg 18/3/2008 9:40");
+        return 0;
+    }
+}
+
+int GetDividPtArrOfPl(const AcGePoint3dArray& points, const AcGeDoubleArray& bulges, int n,
+                      AcGePoint3dArray& out)
+{
+    try {
+        const int count = points.length();
+        if (count != bulges.length() || count < 2)
+            return 0;
+        if (count == 2 && QzFun::oth::IsQual(bulges[0], 0.0) && QzFun::oth::IsQual(bulges[1], 0.0)) {
+            out.append(points[0]);
+            out.append(points[1]);
+            return 1;
+        }
+        // The path is closed: the last segment runs back to point 0.
+        for (int i = 0; i < count; ++i) {
+            const AcGePoint3d& s = points[i];
+            const AcGePoint3d& e = points[(i + 1) % count];
+            if (QzFun::oth::IsQual(bulges[i], 0.0)) {
+                out.append(s);
+                continue;
+            }
+            AcGePoint3dArray piece;
+            if (!GetDividPtArrOfPlSeg(s, e, bulges[i], n, piece)) {
+                QzFun::oth::QzAcutPrintf(L"\n %s,<file:%s>,<Line:%d>", L"拟合失败!", L"" __FILE__, __LINE__);
+                return 0;
+            }
+            for (int k = 0; k + 1 < piece.length(); ++k)
+                out.append(piece[k]);
+        }
+        return 1;
+    } catch (...) {
+        QzAcutPrintfErrMsg(L"\n FILE:QzBulge GetDividPtArrOfPl 18/3/2008 9:40");
         return 0;
     }
 }
