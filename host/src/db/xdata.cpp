@@ -133,6 +133,7 @@ void XDataAccess::adopt(AcDbObject& obj, resbuf* chain)
     if (obj.m_pXData != chain)
         acutRelRb(obj.m_pXData);
     obj.m_pXData = chain;
+    host::rb::holdChain(chain);
 }
 
 }  // namespace host::db
@@ -199,6 +200,7 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata)
     }
     acutRelRb(m_pXData);
     m_pXData = chain;
+    host::rb::holdChain(chain);  // the object's own storage, not a caller's chain
     return Acad::eOk;
 }
 

@@ -19,10 +19,15 @@
 
 namespace {
 
+// Everything the host allocated and has not freed; what the host's own storage holds
+// is counted apart (held), so live counts show only what callers own.
 struct Live {
     long nodes = 0;
     std::unordered_set<const void*> strings;
     std::unordered_set<const void*> chunks;
+    std::unordered_set<const void*> heldNodes;
+    std::unordered_set<const void*> heldStrings;
+    std::unordered_set<const void*> heldChunks;
 };
 
 Live& live()
@@ -31,12 +36,13 @@ Live& live()
     return s;
 }
 
-// Frees a text or byte run; when the host made it, it leaves the live counts.
-void freeBlock(std::unordered_set<const void*>& made, void* block)
+// Frees a text or byte run; when the host made it, it leaves the counts.
+void freeBlock(std::unordered_set<const void*>& made, std::unordered_set<const void*>& held, void* block)
 {
     if (!block)
         return;
-    made.erase(block);
+    if (made.erase(block) == 0)
+        held.erase(block);
     std::free(block);
 }
 
@@ -44,11 +50,11 @@ void freeValue(resbuf* rb)
 {
     switch (host::rb::valueKind(rb->restype)) {
     case host::rb::ValueKind::Text:
-        freeBlock(live().strings, rb->resval.rstring);
+        freeBlock(live().strings, live().heldStrings, rb->resval.rstring);
         rb->resval.rstring = nullptr;
         break;
     case host::rb::ValueKind::Binary:
-        freeBlock(live().chunks, rb->resval.rbinary.buf);
+        freeBlock(live().chunks, live().heldChunks, rb->resval.rbinary.buf);
         rb->resval.rbinary.buf = nullptr;
         break;
     default:
@@ -132,6 +138,7 @@ int acutRelRb(resbuf* chain)
     while (chain) {
         resbuf* next = chain->rbnext;
         freeValue(chain);
+        live().heldNodes.erase(chain);
         std::free(chain);
         --live().nodes;
         chain = next;
@@ -186,7 +193,7 @@ ACHAR* acutNewString(const ACHAR* text)
 
 void acutDelString(ACHAR*& text)
 {
-    freeBlock(live().strings, text);
+    freeBlock(live().strings, live().heldStrings, text);
     text = nullptr;
 }
 
@@ -263,6 +270,27 @@ resbuf* copyChain(const resbuf* chain)
     return head;
 }
 
+// Moves a block from the live set to the held set, when the host made it.
+static void holdBlock(std::unordered_set<const void*>& made, std::unordered_set<const void*>& held,
+                      const void* block)
+{
+    if (block && made.erase(block))
+        held.insert(block);
+}
+
+void holdChain(const resbuf* chain)
+{
+    Live& l = live();
+    for (const resbuf* rb = chain; rb; rb = rb->rbnext) {
+        l.heldNodes.insert(rb);
+        switch (valueKind(rb->restype)) {
+        case ValueKind::Text: holdBlock(l.strings, l.heldStrings, rb->resval.rstring); break;
+        case ValueKind::Binary: holdBlock(l.chunks, l.heldChunks, rb->resval.rbinary.buf); break;
+        default: break;
+        }
+    }
+}
+
 }  // namespace host::rb
 
 namespace host::sim {
@@ -270,7 +298,7 @@ namespace host::sim {
 RbCounts rbLive()
 {
     RbCounts c;
-    c.nodes = live().nodes;
+    c.nodes = live().nodes - static_cast<long>(live().heldNodes.size());
     c.strings = static_cast<long>(live().strings.size());
     c.chunks = static_cast<long>(live().chunks.size());
     return c;

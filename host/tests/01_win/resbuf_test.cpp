@@ -154,6 +154,37 @@ TEST_F(Resbuf, BuildListRefusesBadArgumentsAndLeavesNothing)
     EXPECT_EQ(nullptr, acutBuildList(0));
 }
 
+TEST_F(Resbuf, HeldChainIsNotCountedAsLiveAndIsReleasedAsUsual)
+{
+    resbuf* chain = acutBuildList(1000, L"kept", 1070, 1, 0);
+    EXPECT_EQ(before_.nodes + 2, host::sim::rbLive().nodes);
+    host::rb::holdChain(chain);
+    host::rb::holdChain(chain);  // twice changes nothing
+    EXPECT_EQ(before_, host::sim::rbLive());
+    acutRelRb(chain);
+    EXPECT_EQ(before_, host::sim::rbLive());
+}
+
+TEST_F(Resbuf, CopyChainCopiesTextsAndBytesAndRepairsDamagedRuns)
+{
+    char bytes[] = {9, 8};
+    ads_binary bin = {2, bytes};
+    resbuf* chain = acutBuildList(1000, L"a", 1004, &bin, 1004, &bin, 1040, 1.5, 0);
+    chain->rbnext->rbnext->resval.rbinary.clen = -4;  // damaged
+    resbuf* copy = host::rb::copyChain(chain);
+    ASSERT_NE(nullptr, copy);
+    EXPECT_NE(chain->resval.rstring, copy->resval.rstring);
+    EXPECT_STREQ(L"a", copy->resval.rstring);
+    EXPECT_NE(chain->rbnext->resval.rbinary.buf, copy->rbnext->resval.rbinary.buf);
+    EXPECT_EQ(2, copy->rbnext->resval.rbinary.clen);
+    EXPECT_EQ(0, copy->rbnext->rbnext->resval.rbinary.clen);
+    EXPECT_EQ(nullptr, copy->rbnext->rbnext->resval.rbinary.buf);
+    EXPECT_EQ(1.5, copy->rbnext->rbnext->rbnext->resval.rreal);
+    acutRelRb(chain);
+    acutRelRb(copy);
+    EXPECT_EQ(nullptr, host::rb::copyChain(nullptr));
+}
+
 struct KindCase {
     const char* name;
     int code;

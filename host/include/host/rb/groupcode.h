@@ -92,4 +92,10 @@ namespace host::rb {
 // null chain or when memory runs out (nothing is left allocated then).
 resbuf* copyChain(const resbuf* chain);
 
+// Marks a chain as kept by the host's own storage (an object's extended data, an
+// xrecord's contents): its nodes, texts and byte runs leave the live counts of
+// host::sim::rbLive, so that what objects hold is not taken for a caller's leak. They
+// are released as usual with acutRelRb. Holding a chain twice changes nothing.
+void holdChain(const resbuf* chain);
+
 }  // namespace host::rb
