@@ -4,12 +4,14 @@
 // application module (process attach with the module's instance handle, then the load
 // message), loads the example sibling module and runs its command, lists what the
 // drawing holds and where the command log went, then sends the unload message and
-// detaches. The library's module file is C:\QzSoft\bin\QzBase18_x64.arx in the host's
+// detaches. It saves the drawing as a drawing file and says where. The library's module file is C:\QzSoft\bin\QzBase18_x64.arx in the host's
 // sandbox; that folder is where its logs go.
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include <host/arx.h>
@@ -103,6 +105,19 @@ void ListModelSpace(AcDbDatabase* db)
     std::printf("model space holds %d entities\n", count);
 }
 
+// Copies a sandbox file to qzrunner-out/<name> in the current directory and says so.
+void KeepCopy(const wchar_t* windowsPath, const char* name)
+{
+    std::string bytes;
+    if (!host::sim::readFile(windowsPath, bytes))
+        return;
+    mkdir("qzrunner-out", 0755);
+    const std::string path = std::string("qzrunner-out/") + name;
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::printf("  kept as %s\n", path.c_str());
+}
+
 }  // namespace
 
 int main()
@@ -142,8 +157,19 @@ int main()
     const std::wstring log = std::wstring(kModuleFolder) + L"CMD.log";
     std::string bytes;
     const bool logged = host::sim::readFile(log.c_str(), bytes);
-    std::printf("command log: %s -> %s (%s, %zu bytes)\n", Narrow(log).c_str(),
-                host::sim::realPath(log.c_str()).c_str(), logged ? "written" : "not written", bytes.size());
+    std::printf("command log: %s (%s, %zu bytes)\n", Narrow(log).c_str(), logged ? "written" : "not written",
+                bytes.size());
+
+    // The drawing the command made, saved as a drawing file (DXF text).
+    const wchar_t* const drawing = L"C:\\QzSoft\\drawings\\QzExample.dwg";
+    CreateDirectoryW(L"C:\\QzSoft\\drawings", nullptr);
+    const Acad::ErrorStatus saved = acdbHostApplicationServices()->workingDatabase()->saveAs(drawing);
+    std::printf("drawing: %s (%s)\n", Narrow(drawing).c_str(),
+                saved == Acad::eOk ? "saved" : Narrow(acadErrorStatusText(saved)).c_str());
+    // The session's sandbox goes when the host ends: keep copies beside the runner.
+    KeepCopy(log.c_str(), "CMD.log");
+    if (saved == Acad::eOk)
+        KeepCopy(drawing, "QzExample.dxf");
 
     entryPoint(AcRx::kUnloadAppMsg, nullptr);
     dllMain(module, 0, nullptr);
