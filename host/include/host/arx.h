@@ -29,5 +29,6 @@
 #include "host/ed/sysvar.h"
 #include "host/ed/screen.h"
 #include "host/ed/coords.h"
+#include "host/ed/currentview.h"
 #include "host/ed/entname.h"
 #include "host/ed/selset.h"

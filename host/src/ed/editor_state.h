@@ -10,6 +10,7 @@ struct View {
     double twist = 0;              // radians
     double centre[2] = {0, 0};     // display coordinates
     double height = 297;           // drawing units
+    double lensLength = 50;        // millimetres
     int widthPx = 1600;
     int heightPx = 900;
 };

@@ -179,6 +179,12 @@ void addModelVariables()
         L"TARGET", RT3DPOINT, [](Value& v) { toUser(editor().view.target, false, v.p); },
         [](const Value& v) { fromUser(v.p, false, editor().view.target); });
     addModel(
+        L"LENSLENGTH", RTREAL, [](Value& v) { v.r = editor().view.lensLength; },
+        [](const Value& v) {
+            if (v.r > 0)
+                editor().view.lensLength = v.r;
+        });
+    addModel(
         L"VIEWTWIST", RTREAL, [](Value& v) { v.r = editor().view.twist; },
         [](const Value& v) { editor().view.twist = v.r; });
     addModel(
@@ -390,7 +396,6 @@ void addDefaults()
     // Viewports and views.
     addShort(L"CVPORT", 2, false, shortRange(1, 2));
     addShort(L"VIEWMODE", 0, true);
-    addReal(L"LENSLENGTH", 50.0, true);
     addReal(L"FRONTZ", 0.0, true);
     addReal(L"BACKZ", 0.0, true);
     addModelVariables();

@@ -1,0 +1,37 @@
+// acedSetCurrentView and acedUpdateDisplay over the editor's view model.
+#include "host/ed/currentview.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "editor_state.h"
+#include "host/sim/ed.h"
+#include "host/sim/sim.h"
+
+Acad::ErrorStatus acedSetCurrentView(AcDbViewTableRecord* view, AcDbViewport* viewport)
+{
+    if (viewport) {
+        host::sim::notImplemented("acedSetCurrentView of another viewport");
+        return Acad::eNotImplementedYet;
+    }
+    if (!view)
+        return Acad::eInvalidInput;
+    const double height = view->height(), width = view->width();
+    if (!(height > 0) || !(width > 0) || !std::isfinite(height) || !std::isfinite(width))
+        return Acad::eInvalidInput;
+    const AcGeVector3d d = view->viewDirection();
+    const AcGePoint3d t = view->target();
+    const double dir[3] = {d.x, d.y, d.z}, target[3] = {t.x, t.y, t.z};
+    if (!host::sim::setViewDirection(dir, target, view->viewTwist()))
+        return Acad::eInvalidInput;
+    auto& v = host::ed::editor().view;
+    const double fit = std::max(height, width * v.heightPx / v.widthPx);
+    const AcGePoint2d c = view->centerPoint();
+    host::sim::setView(c.x, c.y, fit);
+    v.lensLength = view->lensLength();
+    return Acad::eOk;
+}
+
+void acedUpdateDisplay()
+{
+}
