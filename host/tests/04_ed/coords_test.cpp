@@ -148,6 +148,25 @@ TEST_F(Coords, ViewVariablesDescribeTheSameViewAsThePixels)
     EXPECT_NEAR(30 + 30, pt.y, kTol);
 }
 
+TEST_F(Coords, ViewVariablesAreGivenInUserCoordinates)
+{
+    host::sim::setView(40, 30, 60);
+    const double origin[3] = {10, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
+    ASSERT_TRUE(host::sim::setUcs(origin, x, y));
+    EXPECT_EQ(L"(30,30,0)", host::sim::varText(L"VIEWCTR"));
+    EXPECT_EQ(L"(-10,0,0)", host::sim::varText(L"TARGET"));
+    EXPECT_EQ(L"(0,0,1)", host::sim::varText(L"VIEWDIR")) << "a direction is not moved";
+
+    // The simulation sets them in user coordinates too.
+    resbuf centre{};
+    centre.restype = RT3DPOINT;
+    centre.resval.rpoint[0] = 0;
+    ASSERT_TRUE(host::sim::setVar(L"VIEWCTR", centre));
+    AcGePoint3d mid;
+    ASSERT_TRUE(acedCoordFromPixelToWorld(CPoint(800, 450), mid));
+    EXPECT_NEAR(10, mid.x, kTol) << "the centre pixel shows the UCS origin";
+}
+
 TEST_F(Coords, TwistedViewWithTargetConvertsDisplayToWorld)
 {
     const double dir[3] = {0, 0, 1}, target[3] = {100, 0, 0};
