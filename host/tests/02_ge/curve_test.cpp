@@ -243,6 +243,13 @@ TEST(GeLinear, ParametersRunAlongLengthAndBoundsAreReported)
     AcGePoint2d end(0, 0);
     EXPECT_TRUE(seg.hasEndPoint(end));
     EXPECT_TRUE(near2d(end, {4, 5}));
+    // End points come back exactly, not through a rounded direction times the length.
+    const AcGeLineSeg3d odd(AcGePoint3d(0.1, 0.2, 0.3), AcGePoint3d(0.7, 0.9, -1.3));
+    AcGePoint3d oddEnd;
+    ASSERT_TRUE(odd.hasEndPoint(oddEnd));
+    EXPECT_EQ(oddEnd.x, 0.7);
+    EXPECT_EQ(oddEnd.y, 0.9);
+    EXPECT_EQ(oddEnd.z, -1.3);
     AcGePoint2d untouched(7, 7);
     EXPECT_FALSE(AcGeLine2d(P(0, 0), P(1, 0)).hasStartPoint(untouched));
     EXPECT_FALSE(AcGeRay2d({0, 0}, AcGeVector2d(1, 0)).hasEndPoint(untouched));

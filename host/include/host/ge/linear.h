@@ -81,6 +81,11 @@ public:
     }
     AcGeEntity2d* copy() const override { return new AcGeLineSeg2d(*this); }
     AcGeLineSeg2d& set(const AcGePoint2d& p1, const AcGePoint2d& p2);
+    // The end parameter gives the end point exactly.
+    AcGePoint2d evalPoint(double param) const override
+    {
+        return param == m_interval.upperBound() ? m_end : AcGeLinearEnt2d::evalPoint(param);
+    }
     AcGePoint2d startPoint() const { return m_point; }
     AcGePoint2d endPoint() const { return m_end; }
     AcGePoint2d midPoint() const { return m_point + (m_end - m_point) * 0.5; }
@@ -176,6 +181,10 @@ public:
     }
     AcGeEntity3d* copy() const override { return new AcGeLineSeg3d(*this); }
     AcGeLineSeg3d& set(const AcGePoint3d& p1, const AcGePoint3d& p2);
+    AcGePoint3d evalPoint(double param) const override
+    {
+        return param == m_interval.upperBound() ? m_end : AcGeLinearEnt3d::evalPoint(param);
+    }
     AcGePoint3d startPoint() const { return m_point; }
     AcGePoint3d endPoint() const { return m_end; }
     AcGePoint3d midPoint() const { return m_point + (m_end - m_point) * 0.5; }
