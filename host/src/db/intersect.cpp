@@ -1,13 +1,293 @@
-// AcDbEntity::intersectWith.
+// AcDbEntity::intersectWith for lines, rays, circles, arcs and polylines.
+//
+// Each curve is broken into pieces (straight pieces with their parameter range, circular
+// pieces with their sweep); every pair of pieces is intersected in space. Crossings,
+// tangent points and touching end points count once each; collinear or co-circular
+// overlaps give no points. Found points are appended to the caller's array.
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "curvegeom.h"
 #include "dbimpl.h"
+#include "host/db/dbents.h"
+#include "host/db/dbpl.h"
 #include "host/sim/sim.h"
 
-Acad::ErrorStatus AcDbEntity::intersectWith(const AcDbEntity* other, AcDb::Intersect, AcGePoint3dArray&,
+using namespace host::db::geom;
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+struct Piece {
+    bool arc = false;
+    // Straight: p + t*d with t in [t0, t1] (t0/t1 may be infinite).
+    AcGePoint3d p;
+    AcGeVector3d d;
+    double t0 = 0.0, t1 = 1.0;
+    // Circular: centre, plane frame, radius, start angle and sweep (2*pi for a circle).
+    AcGePoint3d c;
+    AcGeVector3d x, y, n;
+    double r = 0.0, start = 0.0, total = kTwoPi;
+
+    static Piece line(const AcGePoint3d& a, const AcGePoint3d& b, double t0 = 0.0, double t1 = 1.0)
+    {
+        Piece k;
+        k.p = a;
+        k.d = b - a;
+        k.t0 = t0;
+        k.t1 = t1;
+        return k;
+    }
+    static Piece circ(const AcGePoint3d& c, const AcGeVector3d& normal, double r, double start, double total)
+    {
+        Piece k;
+        k.arc = true;
+        const Frame f(normal);
+        k.c = c;
+        k.x = f.x;
+        k.y = f.y;
+        k.n = f.z;
+        k.r = r;
+        k.start = start;
+        k.total = total;
+        return k;
+    }
+    AcGePoint3d at(double a) const { return c + (x * std::cos(a) + y * std::sin(a)) * r; }
+    double size() const { return arc ? r + c.asVector().length() : d.length() + p.asVector().length(); }
+};
+
+// Whether the point (known to lie on the piece's line or circle) is inside its range.
+bool inside(const Piece& k, const AcGePoint3d& q, double tol)
+{
+    if (!k.arc) {
+        const double len2 = k.d.lengthSqrd();
+        if (len2 <= 0.0)
+            return q.distanceTo(k.p) <= tol;
+        const double t = (q - k.p).dotProduct(k.d) / len2, tt = tol / std::sqrt(len2);
+        return t >= k.t0 - tt && t <= k.t1 + tt;
+    }
+    if (k.total >= kTwoPi)
+        return true;
+    const AcGeVector3d v = q - k.c;
+    const double a = std::atan2(v.dotProduct(k.y), v.dotProduct(k.x));
+    return onSweep(a, k.start, k.total, tol / (k.r > 0.0 ? k.r : 1.0));
+}
+
+bool onCircle(const Piece& k, const AcGePoint3d& q, double tol)
+{
+    const AcGeVector3d v = q - k.c;
+    const double h = v.dotProduct(k.n);
+    return std::fabs(h) <= tol && std::fabs((v - k.n * h).length() - k.r) <= tol;
+}
+
+void addPoint(AcGePoint3dArray& found, const AcGePoint3d& q, double tol)
+{
+    for (const AcGePoint3d& f : found)
+        if (f.distanceTo(q) <= tol)
+            return;
+    found.append(q);
+}
+
+// Points of a straight piece's unbounded line on a circle (as a circle, no sweep test).
+void lineCircle(const Piece& l, const Piece& k, std::vector<AcGePoint3d>& out, double tol)
+{
+    const double dn = l.d.dotProduct(k.n);
+    const double len = l.d.length();
+    if (len <= 0.0)
+        return;
+    if (std::fabs(dn) > 1e-12 * len) {
+        // The line crosses the circle's plane at one point.
+        const double t = (k.c - l.p).dotProduct(k.n) / dn;
+        const AcGePoint3d q = l.p + l.d * t;
+        if (onCircle(k, q, tol))
+            out.push_back(q);
+        return;
+    }
+    if (std::fabs((l.p - k.c).dotProduct(k.n)) > tol)
+        return;  // parallel to the plane, off it
+    // In the plane: |p + t d - c|^2 = r^2.
+    const AcGeVector3d u = l.d / len;
+    const AcGeVector3d w = l.p - k.c;
+    const double b = w.dotProduct(u);
+    const AcGeVector3d perp = w - u * b;
+    const double h = perp.length();
+    if (h > k.r + tol)
+        return;
+    if (h >= k.r - tol) {
+        out.push_back(k.c + perp * (k.r / (h > 0 ? h : 1.0)));  // tangent
+        return;
+    }
+    const double half = std::sqrt(k.r * k.r - h * h);
+    out.push_back(k.c + perp + u * half);
+    out.push_back(k.c + perp - u * half);
+}
+
+void intersect(const Piece& a, const Piece& b, AcGePoint3dArray& found, double tol)
+{
+    std::vector<AcGePoint3d> cand;
+    if (!a.arc && !b.arc) {
+        const AcGeVector3d r = a.p - b.p;
+        const AcGeVector3d n = a.d.crossProduct(b.d);
+        const double la = a.d.length(), lb = b.d.length();
+        if (la <= 0.0 || lb <= 0.0)
+            return;
+        if (n.length() <= 1e-12 * la * lb) {
+            // Parallel: collinear pieces touching only at an end give that end.
+            if ((r - a.d * (r.dotProduct(a.d) / (la * la))).length() > tol || std::isinf(a.t0) ||
+                std::isinf(a.t1) || std::isinf(b.t0) || std::isinf(b.t1))
+                return;
+            const AcGePoint3d ends[2] = {a.p + a.d * a.t0, a.p + a.d * a.t1};
+            const AcGePoint3d others[2] = {b.p + b.d * b.t0, b.p + b.d * b.t1};
+            const AcGeVector3d u = a.d / la;
+            const double a0 = 0.0, a1 = (ends[1] - ends[0]).dotProduct(u);
+            double b0 = (others[0] - ends[0]).dotProduct(u), b1 = (others[1] - ends[0]).dotProduct(u);
+            if (b0 > b1)
+                std::swap(b0, b1);
+            const double lo = std::fmax(a0, b0), hi = std::fmin(a1, b1);
+            if (hi - lo > tol || lo - hi > tol)
+                return;  // an overlap, or apart
+            cand.push_back(ends[0] + u * lo);
+        } else {
+            // Closest points of the two lines.
+            const double aa = a.d.dotProduct(a.d), bb = b.d.dotProduct(b.d), ab = a.d.dotProduct(b.d);
+            const double ar = a.d.dotProduct(r), br = b.d.dotProduct(r);
+            const double den = aa * bb - ab * ab;
+            const double t = (ab * br - bb * ar) / den, s = (aa * br - ab * ar) / den;
+            const AcGePoint3d qa = a.p + a.d * t, qb = b.p + b.d * s;
+            if (qa.distanceTo(qb) <= tol)
+                cand.push_back(qa);
+        }
+    } else if (a.arc != b.arc) {
+        const Piece& l = a.arc ? b : a;
+        const Piece& k = a.arc ? a : b;
+        lineCircle(l, k, cand, tol);
+    } else {
+        const double ncross = a.n.crossProduct(b.n).length();
+        if (ncross <= 1e-12) {
+            if (std::fabs((b.c - a.c).dotProduct(a.n)) > tol)
+                return;  // parallel planes
+            const AcGeVector3d v = b.c - a.c;
+            const double d = v.length();
+            if (d <= tol && std::fabs(a.r - b.r) <= tol)
+                return;  // co-circular
+            if (d > a.r + b.r + tol || d < std::fabs(a.r - b.r) - tol || d <= 0.0)
+                return;
+            const AcGeVector3d u = v / d;
+            const AcGeVector3d side = a.n.crossProduct(u);
+            const double along = (d * d + a.r * a.r - b.r * b.r) / (2.0 * d);
+            const double h2 = a.r * a.r - along * along;
+            const AcGePoint3d base = a.c + u * along;
+            if (h2 <= tol * tol * 4.0 || d >= a.r + b.r - tol || d <= std::fabs(a.r - b.r) + tol) {
+                cand.push_back(base);  // tangent
+            } else {
+                const double h = std::sqrt(h2);
+                cand.push_back(base + side * h);
+                cand.push_back(base - side * h);
+            }
+        } else {
+            // Planes cross in a line; the points lie on it and on both circles.
+            const AcGeVector3d dir = a.n.crossProduct(b.n);
+            const double da = a.n.dotProduct(a.c.asVector()), db = b.n.dotProduct(b.c.asVector());
+            const double nn = a.n.dotProduct(b.n);
+            const double det = 1.0 - nn * nn;
+            const double ca = (da - db * nn) / det, cb = (db - da * nn) / det;
+            const AcGePoint3d p = AcGePoint3d::kOrigin + a.n * ca + b.n * cb;
+            Piece l = Piece::line(p, p + dir, -kInf, kInf);
+            std::vector<AcGePoint3d> onA;
+            lineCircle(l, a, onA, tol);
+            for (const AcGePoint3d& q : onA)
+                if (onCircle(b, q, tol))
+                    cand.push_back(q);
+        }
+    }
+    for (const AcGePoint3d& q : cand)
+        if (inside(a, q, tol) && inside(b, q, tol))
+            addPoint(found, q, tol);
+}
+
+// The pieces of a curve entity; false for a kind the host does not break up.
+bool piecesOf(const AcDbEntity* e, bool extend, std::vector<Piece>& out)
+{
+    const host::db::detail::InternalRead reading(e);
+    if (auto* l = AcDbLine::cast(e)) {
+        out.push_back(Piece::line(l->startPoint(), l->endPoint(), extend ? -kInf : 0.0, extend ? kInf : 1.0));
+        return true;
+    }
+    if (auto* r = AcDbRay::cast(e)) {
+        const AcGePoint3d b = r->basePoint();
+        out.push_back(Piece::line(b, b + r->unitDir().normal(), extend ? -kInf : 0.0, kInf));
+        return true;
+    }
+    if (auto* c = AcDbCircle::cast(e)) {
+        out.push_back(Piece::circ(c->center(), c->normal(), c->radius(), 0.0, kTwoPi));
+        return true;
+    }
+    if (auto* a = AcDbArc::cast(e)) {
+        out.push_back(Piece::circ(a->center(), a->normal(), a->radius(), a->startAngle(),
+                                  extend ? kTwoPi : a->totalAngle()));
+        return true;
+    }
+    if (auto* pl = AcDbPolyline::cast(e)) {
+        const unsigned int n = pl->numVerts();
+        const unsigned int segs = n < 2 ? 0 : (pl->isClosed() ? n : n - 1);
+        const Frame f(pl->normal());
+        for (unsigned int i = 0; i < segs; ++i) {
+            AcGePoint2d a2, b2;
+            AcGePoint3d a3, b3;
+            double bulge = 0.0;
+            pl->getPointAt(i, a2);
+            pl->getPointAt((i + 1) % n, b2);
+            pl->getPointAt(i, a3);
+            pl->getPointAt((i + 1) % n, b3);
+            pl->getBulgeAt(i, bulge);
+            Seg2 s;
+            s.p0 = a2;
+            s.p1 = b2;
+            s.bulge = a2.isEqualTo(b2) ? 0.0 : bulge;
+            if (s.isArc()) {
+                const AcGePoint2d c2 = s.center();
+                const AcGePoint3d c3 = a3 + f.x * (c2.x - a2.x) + f.y * (c2.y - a2.y);
+                const double t = s.sweptAngle();
+                const double from = t >= 0.0 ? s.startAngle() : s.startAngle() + t;
+                out.push_back(Piece::circ(c3, pl->normal(), s.radius(), from, std::fabs(t)));
+            } else {
+                const bool open = extend && !pl->isClosed();
+                out.push_back(Piece::line(a3, b3, open && i == 0 ? -kInf : 0.0, open && i + 1 == segs ? kInf : 1.0));
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Acad::ErrorStatus AcDbEntity::intersectWith(const AcDbEntity* other, AcDb::Intersect type, AcGePoint3dArray& points,
                                             Adesk::GsMarker, Adesk::GsMarker) const
 {
     assertReadEnabled();
     if (other == nullptr)
         return Acad::eNullEntityPointer;
-    host::sim::notImplemented("AcDbEntity::intersectWith");
-    return Acad::eNotImplementedYet;
+    other->assertReadEnabled();
+    std::vector<Piece> mine, theirs;
+    const bool extendThis = type == AcDb::kExtendThis || type == AcDb::kExtendBoth;
+    const bool extendArg = type == AcDb::kExtendArg || type == AcDb::kExtendBoth;
+    if (!piecesOf(this, extendThis, mine) || !piecesOf(other, extendArg, theirs)) {
+        host::sim::notImplemented("AcDbEntity::intersectWith for this kind of entity");
+        return Acad::eNotImplementedYet;
+    }
+    double size = 0.0;
+    for (const Piece& k : mine)
+        size = std::fmax(size, k.size());
+    for (const Piece& k : theirs)
+        size = std::fmax(size, k.size());
+    const double tol = tolFor(size);
+    AcGePoint3dArray found;
+    for (const Piece& a : mine)
+        for (const Piece& b : theirs)
+            intersect(a, b, found, tol);
+    points.append(found);
+    return Acad::eOk;
 }
