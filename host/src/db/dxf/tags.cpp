@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "host/db/dxf/text.h"
 
@@ -165,6 +166,19 @@ std::string handleText(std::uint64_t value)
 
 void TagWriter::codeLine(int code)
 {
+    // The code lines of every code a file holds, made once.
+    static const auto lines = [] {
+        std::vector<std::string> t(kMaxFileCode + 1);
+        for (int c = 0; c <= kMaxFileCode; ++c) {
+            std::string n = std::to_string(c);
+            t[c] = std::string(n.size() < 3 ? 3 - n.size() : 0, ' ') + n + "\r\n";
+        }
+        return t;
+    }();
+    if (code >= 0 && code <= kMaxFileCode) {
+        m_buf += lines[static_cast<std::size_t>(code)];
+        return;
+    }
     char buf[16];
     auto r = std::to_chars(buf, buf + sizeof buf, code);
     std::size_t n = static_cast<std::size_t>(r.ptr - buf);

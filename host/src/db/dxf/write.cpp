@@ -54,28 +54,31 @@ private:
     bool m_opened = false;
 };
 
+// True for an object the file holds: in memory and not (effectively) erased.
+bool isLive(AcDbObjectId id)
+{
+    AcDbStub* stub = id.stub();
+    return stub && stub->object && !id.isEffectivelyErased();
+}
+
+// Pointers in xrecords name objects by entity name (the id's number).
 class IdNames : public NameMap {
 public:
-    explicit IdNames(const std::map<Adesk::IntDbId, std::uint64_t>& written) : m_written(written) {}
+    explicit IdNames(AcDbDatabase* db) : m_db(db) {}
     bool toHandle(const ads_name name, std::uint64_t& handle) const override
     {
-        auto it = m_written.find(name[0]);
-        if (it == m_written.end() || name[1] != 0)
+        AcDbObjectId id;
+        id.setFromOldId(name[0]);
+        if (name[1] != 0 || !isLive(id) || id.database() != m_db)
             return false;
-        handle = it->second;
+        handle = id.handle().value();
         return true;
     }
     bool toName(std::uint64_t, ads_name) const override { return false; }
 
 private:
-    const std::map<Adesk::IntDbId, std::uint64_t>& m_written;
+    AcDbDatabase* m_db;
 };
-
-bool isLive(AcDbObjectId id)
-{
-    return !id.isNull() && id.isValid() && !id.isEffectivelyErased() && id.stub() &&
-           id.stub()->object;
-}
 
 class DrawingWriter {
 public:
@@ -85,7 +88,7 @@ public:
     {
         m_nextExtra = m_impl.handseed;
         collect();
-        m_w.reserve(256 * m_objects.size() + 4096);
+        m_w.reserve(200 * m_impl.byHandle.size() + 4096);
         writeTables();
         Acad::ErrorStatus es = writeBlocks();
         if (es == Acad::eOk)
@@ -112,23 +115,22 @@ public:
 private:
     // ---- which objects go where ------------------------------------------------------
 
+    // The objects of the OBJECTS section, in handle order.
     void collect()
     {
         host::db::detail::forEachObject(m_db, [this](AcDbObject* obj) {
-            AcDbObjectId id = obj->objectId();
-            if (!isLive(id))
+            if (AcDbEntity::cast(obj) || AcDbSymbolTable::cast(obj) || AcDbSymbolTableRecord::cast(obj))
                 return;
-            m_written[id.asOldId()] = obj->handle().value();
-            m_objects.push_back(obj);
+            if (isLive(obj->objectId()))
+                m_objects.push_back(obj);
         });
     }
 
-    std::uint64_t handleOf(AcDbObjectId id) const
+    // The handle a reference is written with: 0 for an object the file does not hold.
+    static std::uint64_t handleOf(AcDbObjectId id)
     {
-        if (id.isNull())
-            return 0;
-        auto it = m_written.find(id.asOldId());
-        return it == m_written.end() ? 0 : it->second;
+        AcDbStub* stub = id.stub();
+        return stub && stub->object && !id.isEffectivelyErased() ? stub->handle.value() : 0;
     }
 
     std::uint64_t extraHandle() { return m_nextExtra++; }
@@ -663,7 +665,7 @@ private:
     {
         m_w.raw(0, "SECTION");
         m_w.raw(2, "OBJECTS");
-        IdNames names(m_written);
+        IdNames names(m_db);
         std::vector<AcDbObject*> rest;
         AcDbObject* root = isLive(m_impl.namedObjects) ? m_impl.namedObjects.stub()->object : nullptr;
         if (root) {
@@ -672,8 +674,7 @@ private:
                 return es;
         }
         for (AcDbObject* obj : m_objects) {
-            if (obj == root || AcDbEntity::cast(obj) || AcDbSymbolTable::cast(obj) ||
-                AcDbSymbolTableRecord::cast(obj))
+            if (obj == root)
                 continue;
             Acad::ErrorStatus es = writeObject(obj, names);
             if (es != Acad::eOk)
@@ -745,7 +746,6 @@ private:
     host::db::detail::DatabaseImpl& m_impl;
     TagWriter m_w;
     std::vector<AcDbObject*> m_objects;
-    std::map<Adesk::IntDbId, std::uint64_t> m_written;
     std::uint64_t m_nextExtra = 1;
 };
 
