@@ -331,3 +331,49 @@ TEST(GePlane, AngleOnPlaneAndMirrorMatrices)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GeCircArc, AnglesAreMeasuredFromTheReferenceVectorInTheDirectionOfTravel)
+{
+    struct Case { const char* name; AcGeCircArc2d arc; double param; AcGePoint2d at; };
+    const Case cases[] = {
+        {"ccw from +x", AcGeCircArc2d(P(0, 0), 1.0, 0.0, kPi), kPi / 2, {0, 1}},
+        {"ccw from +y", AcGeCircArc2d(P(0, 0), 1.0, 0.0, kPi, AcGeVector2d(0, 1)), kPi / 2, {-1, 0}},
+        {"cw from +x", AcGeCircArc2d(P(0, 0), 1.0, 0.0, kPi, AcGeVector2d(1, 0), true), kPi / 2, {0, -1}},
+        {"shifted centre", AcGeCircArc2d(P(3, 4), 2.0, 0.0, kPi), kPi, {1, 4}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(near2d(c.arc.evalPoint(c.param), c.at)) << c.name;
+        EXPECT_NEAR(c.arc.paramOf(c.at), c.param, 1e-12) << c.name;
+    }
+}
+
+TEST(GeCircArc, ADownwardNormalTakesTheArbitraryAxisReference)
+{
+    const AcGeCircArc3d down(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, -1), 1.0);
+    EXPECT_TRUE(down.refVec().isEqualTo({-1, 0, 0}));
+    // Counter-clockwise about -z is clockwise seen from above.
+    EXPECT_TRUE(down.evalPoint(kPi / 2).isEqualTo({0, 1, 0}, AcGeTol(1e-12, 1e-12)));
+    // A point off the plane projects onto the circle.
+    EXPECT_TRUE(down.closestPointTo({0, -5, 3}).isEqualTo({0, -1, 0}, AcGeTol(1e-12, 1e-12)));
+    EXPECT_FALSE(down.isOn({0, -1, 0.1}));
+}
+
+TEST(GeCircArc, ComplementAndEqualAnglesAndBackwardLengths)
+{
+    AcGeCircArc2d arc(P(0, 0), 1.0, 0.0, kPi / 2);
+    arc.setToComplement();
+    EXPECT_NEAR(arc.startAng(), kPi / 2, 1e-15);
+    EXPECT_NEAR(arc.endAng(), 2 * kPi, 1e-15);
+    EXPECT_TRUE(arc.isOn({0, -1}));
+    EXPECT_FALSE(arc.isOn({std::sqrt(0.5), std::sqrt(0.5)}));
+    arc.setAngles(1.0, 1.0);  // an equal pair sweeps nothing
+    EXPECT_EQ(arc.endAng(), 1.0);
+    EXPECT_FALSE(arc.isClosed());
+    EXPECT_TRUE(AcGeCircArc2d(P(0, 0), 1.0).isClosed());
+    const AcGeCircArc3d a3(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 2.0, 0.0, kPi);
+    EXPECT_NEAR(a3.paramAtLength(kPi, 2.0, false), kPi - 1.0, 1e-15);
+}
+
+}  // namespace
