@@ -258,9 +258,7 @@ int RemoveVertexNotNeed(AcDbPolyline* polyline, int what)
     std::vector<VertexData> v = readVertices(*polyline);
     const bool closed = polyline->isClosed();
     const size_t before = v.size();
-    auto same = [](const AcGePoint2d& a, const AcGePoint2d& b) {
-        return std::fabs(a.x - b.x) < 1e-6 && std::fabs(a.y - b.y) < 1e-6;
-    };
+    auto same = [](const AcGePoint2d& a, const AcGePoint2d& b) { return qzcommon::Compare(a, b) == 1; };
     if (what & kRemoveCoincident) {
         // A vertex on the point before it ends a zero-length segment: drop the vertex and
         // let its segment start at the earlier one.
@@ -294,7 +292,7 @@ int RemoveVertexNotNeed(AcDbPolyline* polyline, int what)
             if (!(l1 > 0.0) || !(l2 > 0.0))
                 return false;
             const double offLine = std::fabs(d1.x * d2.y - d1.y * d2.x) / (l1 + l2);
-            return offLine < 1e-6 && d1.x * d2.x + d1.y * d2.y > 0.0;
+            return offLine < qzcommon::kCompareTol && d1.x * d2.x + d1.y * d2.y > 0.0;
         };
         bool removed = true;
         while (removed && v.size() > 2) {

@@ -1,11 +1,12 @@
 // Plan arithmetic of bulge arcs shared by the segment class and the polyline functions.
 #pragma once
 
+#include "companion/QzCADBase.h"
 #include "host/ge/point.h"
 
 namespace companion::detail {
 
-constexpr double kStraightBulge = 1e-6;
+constexpr double kStraightBulge = CGeBorder::kStraightBulge;
 
 inline bool isStraightBulge(double bulge) { return !(bulge <= -kStraightBulge || bulge >= kStraightBulge); }
 
