@@ -32,3 +32,4 @@
 #include "host/ed/currentview.h"
 #include "host/ed/entname.h"
 #include "host/ed/selset.h"
+#include "host/ed/wcmatch.h"

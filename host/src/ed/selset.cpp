@@ -182,9 +182,3 @@ int acedSSMemb(const ads_name ename, const ads_name ss)
         return RTERROR;
     return std::find(set->begin(), set->end(), id) != set->end() ? RTNORM : RTERROR;
 }
-
-int acedSSGet(const ACHAR*, const void*, const void*, const resbuf*, ads_name)
-{
-    host::sim::notImplemented("acedSSGet");
-    return RTERROR;
-}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "host/arx.h"
 #include "host/ap/dbapserv.h"
@@ -178,12 +179,110 @@ TEST_F(SelSet, ResetFreesEverySet)
     EXPECT_EQ(RTERROR, acedSSLength(set, &length)) << "names of an old session name nothing";
 }
 
-TEST_F(SelSet, InteractiveSelectionIsNotBuiltAndSaysSo)
+}  // namespace
+
+namespace {
+
+class SSGetX : public SelSet {
+protected:
+    static AcDbObjectId AddArcOnLayer(const wchar_t* layer)
+    {
+        AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+        AcDbLayerTable* layers = nullptr;
+        EXPECT_EQ(Acad::eOk, db->getLayerTable(layers, AcDb::kForWrite));
+        AcDbObjectId layerId;
+        if (layers->getAt(layer, layerId) != Acad::eOk) {
+            auto* rec = new AcDbLayerTableRecord;
+            rec->setName(layer);
+            EXPECT_EQ(Acad::eOk, layers->add(layerId, rec));
+            rec->close();
+        }
+        layers->close();
+        AcDbBlockTable* table = nullptr;
+        EXPECT_EQ(Acad::eOk, db->getBlockTable(table, AcDb::kForRead));
+        AcDbBlockTableRecord* space = nullptr;
+        EXPECT_EQ(Acad::eOk, table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite));
+        table->close();
+        auto* arc = new AcDbArc(AcGePoint3d(0, 0, 0), 1.0, 0.0, 1.0);
+        arc->setLayer(layerId);
+        AcDbObjectId id;
+        EXPECT_EQ(Acad::eOk, space->appendAcDbEntity(id, arc));
+        arc->close();
+        space->close();
+        return id;
+    }
+
+    // The ids of a selection by "X" with the filter, in set order; the set is freed.
+    static std::vector<AcDbObjectId> SelectAll(const resbuf* filter, int expectedRc = RTNORM)
+    {
+        ads_name ss = {-7, -7};
+        const int rc = acedSSGet(L"X", nullptr, nullptr, filter, ss);
+        EXPECT_EQ(expectedRc, rc);
+        std::vector<AcDbObjectId> ids;
+        if (rc != RTNORM) {
+            EXPECT_EQ(-7, ss[0]) << "no set on failure";
+            return ids;
+        }
+        Adesk::Int32 n = 0;
+        acedSSLength(ss, &n);
+        for (Adesk::Int32 i = 0; i < n; ++i) {
+            ads_name e;
+            AcDbObjectId id;
+            acedSSName(ss, i, e);
+            acdbGetObjectId(id, e);
+            ids.push_back(id);
+        }
+        acedSSFree(ss);
+        return ids;
+    }
+};
+
+TEST_F(SSGetX, SelectsEveryEntityInCreationOrderWithoutAFilter)
 {
-    ads_name set = {-7, -7};
-    EXPECT_EQ(RTERROR, acedSSGet(L"X", nullptr, nullptr, nullptr, set));
-    EXPECT_EQ(-7, set[0]);
-    ASSERT_FALSE(host::sim::shown(host::sim::Shown::Note).empty());
+    const AcDbObjectId a = AddLine(), b = AddArcOnLayer(L"轴线"), c = AddLine();
+    Erase(c);
+    EXPECT_EQ((std::vector<AcDbObjectId>{a, b}), SelectAll(nullptr));
+}
+
+TEST_F(SSGetX, FiltersByTypeNameAndLayerWithoutRegardToCase)
+{
+    const AcDbObjectId line = AddLine(), arc = AddArcOnLayer(L"QZ_轴网"), arc2 = AddArcOnLayer(L"Other");
+    resbuf* byType = acutBuildList(RTDXF0, L"arc", 0);
+    EXPECT_EQ((std::vector<AcDbObjectId>{arc, arc2}), SelectAll(byType));
+    resbuf* byLayer = acutBuildList(8, L"qz_*", 0);
+    EXPECT_EQ((std::vector<AcDbObjectId>{arc}), SelectAll(byLayer));
+    resbuf* both = acutBuildList(RTDXF0, L"LINE,ARC", 8, L"0", 0);
+    EXPECT_EQ((std::vector<AcDbObjectId>{line}), SelectAll(both));
+    resbuf* none = acutBuildList(RTDXF0, L"CIRCLE", 0);
+    EXPECT_TRUE(SelectAll(none, RTERROR).empty()) << "nothing passes: no set";
+    for (resbuf* rb : {byType, byLayer, both, none})
+        acutRelRb(rb);
+}
+
+TEST_F(SSGetX, ModesAndFiltersNotBuiltFailLoudly)
+{
+    AddLine();
+    ads_name ss = {-7, -7};
+    EXPECT_EQ(RTERROR, acedSSGet(nullptr, nullptr, nullptr, nullptr, ss));
+    EXPECT_EQ(RTERROR, acedSSGet(L"_W", nullptr, nullptr, nullptr, ss));
+    resbuf* op = acutBuildList(-4, L"<OR", 0);
+    EXPECT_EQ(RTERROR, acedSSGet(L"X", nullptr, nullptr, op, ss));
+    acutRelRb(op);
+    EXPECT_EQ(-7, ss[0]);
+    EXPECT_EQ(3u, host::sim::shown(host::sim::Shown::Note).size());
+}
+
+TEST_F(SSGetX, FailsWhen128SetsAreOpen)
+{
+    AddLine();
+    ads_name sets[kMaxOpenSelectionSets];
+    for (auto& s : sets)
+        ASSERT_EQ(RTNORM, acedSSAdd(nullptr, nullptr, s));
+    ads_name ss = {-7, -7};
+    EXPECT_EQ(RTERROR, acedSSGet(L"_x", nullptr, nullptr, nullptr, ss));
+    EXPECT_EQ(-7, ss[0]);
+    for (auto& s : sets)
+        acedSSFree(s);
 }
 
 }  // namespace

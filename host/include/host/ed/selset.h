@@ -31,6 +31,13 @@ int acedSSName(const ads_name ss, Adesk::Int32 i, ads_name entres);
 // RTNORM when the entity is a member of the set, else RTERROR.
 int acedSSMemb(const ads_name ename, const ads_name ss);
 
-// Interactive and filtered selection is not built yet: answers RTERROR and records a
-// note; ss is untouched.
+// Selects entities into a new set. Built: the mode "X" (or "_X", any case), every
+// entity of the working database's model and paper spaces that passes the filter, in
+// creation order, with no interaction. The filter is a chain of conditions that must
+// all hold: 0 (or RTDXF0) the entity's type name ("LINE", "ARC", ...), 8 the layer name,
+// 6 the line type name (names and types as wild-card patterns, see acutWcMatch, without
+// regard to case), 62 the colour index, 67 the space (0 model, 1 paper). RTNORM with the
+// new set in ss; RTERROR, ss untouched, when nothing passes, there is no working
+// database or 128 sets are open. Other modes, interactive selection and other filter
+// codes are not built: RTERROR and a note.
 int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* filter, ads_name ss);
