@@ -98,6 +98,34 @@ TEST_F(Bulge, SegmentGeometryMatchesTheClosedForm)
     }
 }
 
+TEST_F(Bulge, CentreRadiusAndLengthMatchEzdxf)
+{
+    // Centre, radius and arc length of the segments above as computed by ezdxf's
+    // bulge_center / bulge_radius (radius times 4 atan|b| for the length).
+    struct Ref { double cx, cy, r, len; };
+    const Ref refs[] = {
+        {1.0, 0.0, 1.0, 3.141592653590},
+        {1.0, 0.0, 1.0, 3.141592653590},
+        {0.0, 0.0, 1.0, 1.570796326795},
+        {0.0, 0.0, 1.0, 4.712388980385},
+        {7.1, -3.65, 11.572920979597, 9.137772863464},
+        {5.25, 2.50625, 2.50625, 15.246400259006},
+        {10001.340178571429, -19998.669642857141, 1.789812484834, 4.372339823504},
+    };
+    static_assert(sizeof(refs) / sizeof(refs[0]) == sizeof(kSegments) / sizeof(kSegments[0]), "one reference per segment");
+    for (size_t i = 0; i < sizeof(refs) / sizeof(refs[0]); ++i) {
+        const SegCase& c = kSegments[i];
+        AcGePoint3d centre;
+        ASSERT_EQ(QzFun::geo::GetOrigin(c.s, c.e, c.bulge, centre), 1) << c.name;
+        EXPECT_NEAR(centre.x, refs[i].cx, 1e-9) << c.name;
+        EXPECT_NEAR(centre.y, refs[i].cy, 1e-9) << c.name;
+        EXPECT_NEAR(centre.distanceTo({c.s.x, c.s.y, 0}), refs[i].r, 1e-9) << c.name;
+        double len = 0;
+        QzFun::geo::GetLenth(c.s, c.e, c.bulge, len);
+        EXPECT_NEAR(len, refs[i].len, 1e-9) << c.name;
+    }
+}
+
 TEST_F(Bulge, LengthOfStraightAndHalfCircleSegments)
 {
     struct Case { const char* name; double bulge, length; };
