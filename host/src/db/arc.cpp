@@ -441,3 +441,14 @@ void AcDbArc::listFields() const
     listLine(L"  start angle %.4f\n", m_start);
     listLine(L"  end angle %.4f\n", m_end);
 }
+
+Acad::ErrorStatus AcDbArc::extend(bool extendStart, const AcGePoint3d& toPoint)
+{
+    assertWriteEnabled();
+    const Circ k(m_center, m_normal, m_radius, 0.0, kTwoPi);
+    double a = 0.0;
+    if (!k.paramOf(toPoint, a))
+        return Acad::eInvalidInput;
+    (extendStart ? m_start : m_end) = normAngle(a);
+    return Acad::eOk;
+}

@@ -299,3 +299,16 @@ void AcDbRay::listFields() const
     s.Format(L"  direction X=%.4f  Y=%.4f  Z=%.4f\n", m_dir.x, m_dir.y, m_dir.z);
     host::sim::record(host::sim::Shown::CommandLine, s.GetString());
 }
+
+Acad::ErrorStatus AcDbLine::extend(bool extendStart, const AcGePoint3d& toPoint)
+{
+    assertWriteEnabled();
+    const AcGeVector3d u = unitDir(m_start, m_end);
+    if (u.isZeroLength())
+        return Acad::eDegenerateGeometry;
+    const double t = (toPoint - m_start).dotProduct(u);
+    if ((m_start + u * t).distanceTo(toPoint) > tolFor(m_start.distanceTo(m_end) + std::fabs(t)))
+        return Acad::eInvalidInput;
+    (extendStart ? m_start : m_end) = toPoint;
+    return Acad::eOk;
+}

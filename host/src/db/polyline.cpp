@@ -1,5 +1,6 @@
 // AcDbPolyline: vertices with bulges and widths in the plane of the normal.
 #include <cmath>
+#include <vector>
 
 #include "curvegeom.h"
 #include "dbimpl.h"
@@ -593,4 +594,165 @@ void AcDbPolyline::listFields() const
         s.Format(L"  at point  X=%.4f  Y=%.4f  bulge %.4f\n", m_verts[i].pt.x, m_verts[i].pt.y, m_verts[i].bulge);
         host::sim::record(host::sim::Shown::CommandLine, s.GetString());
     }
+}
+
+// ---- offset ----------------------------------------------------------------------------
+
+namespace {
+
+// An offset segment in plane coordinates: a straight piece, or an arc on a circle with
+// the direction of travel of the original (ccw for a positive bulge).
+struct OffSeg {
+    bool arc = false;
+    AcGePoint2d s, e;  // ends of the offset piece before joining
+    AcGePoint2d c;     // arc centre
+    double r = 0.0;
+    bool ccw = true;
+    double startWidth = 0.0, endWidth = 0.0;
+};
+
+// Intersections of the unbounded geometry of two offset pieces.
+int meet(const OffSeg& a, const OffSeg& b, AcGePoint2d out[2])
+{
+    auto lineLine = [&](const OffSeg& p, const OffSeg& q) {
+        const AcGeVector2d d1 = p.e - p.s, d2 = q.e - q.s;
+        const double den = d1.x * d2.y - d1.y * d2.x;
+        if (std::fabs(den) <= 1e-12 * d1.length() * d2.length())
+            return 0;
+        const AcGeVector2d w = q.s - p.s;
+        const double t = (w.x * d2.y - w.y * d2.x) / den;
+        out[0] = p.s + d1 * t;
+        return 1;
+    };
+    auto lineCirc = [&](const OffSeg& l, const OffSeg& k) {
+        const AcGeVector2d d = l.e - l.s;
+        const double len = d.length();
+        if (len <= 0.0)
+            return 0;
+        const AcGeVector2d u = d / len;
+        const AcGeVector2d w = l.s - k.c;
+        const double b = w.dotProduct(u);
+        const AcGeVector2d perp = w - u * b;
+        const double h = perp.length();
+        if (h > k.r * (1.0 + 1e-12))
+            return 0;
+        const double half = std::sqrt(std::fmax(k.r * k.r - h * h, 0.0));
+        out[0] = k.c + perp + u * half;
+        out[1] = k.c + perp - u * half;
+        return 2;
+    };
+    if (!a.arc && !b.arc)
+        return lineLine(a, b);
+    if (a.arc != b.arc)
+        return a.arc ? lineCirc(b, a) : lineCirc(a, b);
+    const AcGeVector2d v = b.c - a.c;
+    const double d = v.length();
+    if (d <= 0.0 || d > a.r + b.r || d < std::fabs(a.r - b.r))
+        return 0;
+    const AcGeVector2d u = v / d;
+    const double along = (d * d + a.r * a.r - b.r * b.r) / (2.0 * d);
+    const double h = std::sqrt(std::fmax(a.r * a.r - along * along, 0.0));
+    const AcGePoint2d base = a.c + u * along;
+    out[0] = base + AcGeVector2d(-u.y, u.x) * h;
+    out[1] = base - AcGeVector2d(-u.y, u.x) * h;
+    return 2;
+}
+
+double bulgeOf(const OffSeg& k, const AcGePoint2d& s, const AcGePoint2d& e)
+{
+    if (!k.arc)
+        return 0.0;
+    const double a0 = std::atan2(s.y - k.c.y, s.x - k.c.x), a1 = std::atan2(e.y - k.c.y, e.x - k.c.x);
+    const double sweepAngle = k.ccw ? normAngle(a1 - a0) : -normAngle(a0 - a1);
+    return std::tan(sweepAngle / 4.0);
+}
+
+}  // namespace
+
+Acad::ErrorStatus AcDbPolyline::getOffsetCurves(double dist, AcDbVoidPtrArray& offsetCurves) const
+{
+    assertReadEnabled();
+    // The segments that have a length, each offset on its own.
+    std::vector<OffSeg> segs;
+    for (unsigned int i = 0; i < numSegs(); ++i) {
+        const Seg2 s = segment(m_verts, i);
+        if (s.p0.isEqualTo(s.p1))
+            continue;
+        OffSeg k;
+        k.startWidth = m_verts[static_cast<int>(i)].startWidth;
+        k.endWidth = m_verts[static_cast<int>(i)].endWidth;
+        if (s.isArc()) {
+            k.arc = true;
+            k.ccw = s.bulge > 0.0;
+            k.c = s.center();
+            const double r = s.radius();
+            k.r = r + (k.ccw ? dist : -dist);
+            if (!(k.r > 1e-10 * (1.0 + r)))
+                return Acad::eInvalidInput;
+            k.s = k.c + (s.p0 - k.c) * (k.r / r);
+            k.e = k.c + (s.p1 - k.c) * (k.r / r);
+        } else {
+            const AcGeVector2d d = (s.p1 - s.p0).normal();
+            const AcGeVector2d right(d.y, -d.x);
+            k.s = s.p0 + right * dist;
+            k.e = s.p1 + right * dist;
+        }
+        segs.push_back(k);
+    }
+    if (segs.empty())
+        return Acad::eDegenerateGeometry;
+    // Joins: where consecutive offsets meet, nearest to where they end and start.
+    const std::size_t n = segs.size();
+    std::vector<AcGePoint2d> starts(n), ends(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        starts[i] = segs[i].s;
+        ends[i] = segs[i].e;
+    }
+    std::vector<bool> gap(n, false);  // a straight filler before segment i
+    const std::size_t joins = m_closed ? n : n - 1;
+    for (std::size_t j = 0; j < joins; ++j) {
+        const std::size_t a = j, b = (j + 1) % n;
+        if (segs[a].e.isEqualTo(segs[b].s))
+            continue;
+        AcGePoint2d pts[2];
+        const int count = meet(segs[a], segs[b], pts);
+        if (count == 0) {
+            gap[b] = true;
+            continue;
+        }
+        const AcGePoint2d mid = segs[a].e + (segs[b].s - segs[a].e) * 0.5;
+        AcGePoint2d best = pts[0];
+        if (count == 2 && pts[1].distanceTo(mid) < pts[0].distanceTo(mid))
+            best = pts[1];
+        ends[a] = best;
+        starts[b] = best;
+    }
+    auto* copy = AcDbPolyline::cast(clone());
+    if (copy == nullptr)
+        return Acad::eOutOfMemory;
+    copy->m_verts.removeAll();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (gap[i] && (i > 0 || m_closed)) {
+            // The offsets do not meet: a straight filler from the previous end.
+            const std::size_t prev = (i + n - 1) % n;
+            Vertex f;
+            f.pt = ends[prev];
+            copy->m_verts.append(f);
+        }
+        Vertex v;
+        v.pt = starts[i];
+        v.bulge = bulgeOf(segs[i], starts[i], ends[i]);
+        v.startWidth = segs[i].startWidth;
+        v.endWidth = segs[i].endWidth;
+        copy->m_verts.append(v);
+    }
+    if (!m_closed) {
+        Vertex last;
+        last.pt = ends[n - 1];
+        last.startWidth = m_verts.last().startWidth;
+        last.endWidth = m_verts.last().endWidth;
+        copy->m_verts.append(last);
+    }
+    offsetCurves.append(copy);
+    return Acad::eOk;
 }

@@ -50,6 +50,8 @@ public:
     Acad::ErrorStatus getArea(double& area) const override;
     Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
     Acad::ErrorStatus extend(double newParam) override;
+    // Moves the start (or end) to toPoint, which must lie on the line's extension.
+    Acad::ErrorStatus extend(bool extendStart, const AcGePoint3d& toPoint) override;
 
 protected:
     void listFields() const override;
@@ -206,6 +208,8 @@ public:
     Acad::ErrorStatus getArea(double& area) const override;
     Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
     Acad::ErrorStatus extend(double newParam) override;
+    // Moves the start (or end) angle to that of toPoint, which must lie on the circle.
+    Acad::ErrorStatus extend(bool extendStart, const AcGePoint3d& toPoint) override;
 
 protected:
     void listFields() const override;

@@ -78,6 +78,9 @@ public:
     using AcDbCurve::getFirstDeriv;
     using AcDbCurve::getSecondDeriv;
     Acad::ErrorStatus getArea(double& area) const override;
+    // One polyline offset by dist (positive to the right of travel), its segments joined
+    // where their offsets meet; eInvalidInput when an arc segment would vanish.
+    Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
 
 protected:
     void listFields() const override;
