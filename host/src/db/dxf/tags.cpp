@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -164,6 +165,11 @@ std::string handleText(std::uint64_t value)
 
 // ---- writer -------------------------------------------------------------------------
 
+void TagWriter::grow(std::size_t n)
+{
+    m_buf.resize(std::max<std::size_t>(2 * m_buf.size(), m_size + n + 4096));
+}
+
 void TagWriter::codeLine(int code)
 {
     // The code lines of every code a file holds, made once.
@@ -176,30 +182,45 @@ void TagWriter::codeLine(int code)
         return t;
     }();
     if (code >= 0 && code <= kMaxFileCode) {
-        m_buf += lines[static_cast<std::size_t>(code)];
+        append(lines[static_cast<std::size_t>(code)]);
         return;
     }
     char buf[16];
     auto r = std::to_chars(buf, buf + sizeof buf, code);
     std::size_t n = static_cast<std::size_t>(r.ptr - buf);
     if (n < 3)
-        m_buf.append(3 - n, ' ');
-    m_buf.append(buf, n);
-    m_buf += "\r\n";
+        append("   ", 3 - n);
+    append(buf, n);
+    lineEnd();
 }
 
 void TagWriter::raw(int code, std::string_view value)
 {
     codeLine(code);
-    m_buf.append(value);
-    m_buf += "\r\n";
+    append(value);
+    lineEnd();
 }
 
 void TagWriter::text(int code, std::wstring_view value)
 {
     codeLine(code);
-    encodeText(value, m_buf);
-    m_buf += "\r\n";
+    bool plain = true;
+    for (wchar_t c : value)
+        if (c < 0x20 || c >= 0x7F || c == L'\\') {
+            plain = false;
+            break;
+        }
+    if (plain) {
+        if (m_size + value.size() > m_buf.size())
+            grow(value.size());
+        for (wchar_t c : value)
+            m_buf[m_size++] = static_cast<char>(c);
+    } else {
+        std::string enc;
+        encodeText(value, enc);
+        append(enc);
+    }
+    lineEnd();
 }
 
 void TagWriter::real(int code, double value)
@@ -208,13 +229,13 @@ void TagWriter::real(int code, double value)
     char buf[40];
     auto r = std::to_chars(buf, buf + sizeof buf, value);
     std::size_t n = static_cast<std::size_t>(r.ptr - buf);
-    m_buf.append(buf, n);
+    append(buf, n);
     // Keep reals recognisable as reals: "1.0", not "1".
     if (!std::isfinite(value))
         m_nonFinite = true;
     else if (!std::memchr(buf, '.', n) && !std::memchr(buf, 'e', n))
-        m_buf += ".0";
-    m_buf += "\r\n";
+        append(".0", 2);
+    lineEnd();
 }
 
 void TagWriter::integer(int code, long long value)
@@ -222,15 +243,20 @@ void TagWriter::integer(int code, long long value)
     codeLine(code);
     char buf[24];
     auto r = std::to_chars(buf, buf + sizeof buf, value);
-    m_buf.append(buf, r.ptr);
-    m_buf += "\r\n";
+    append(buf, static_cast<std::size_t>(r.ptr - buf));
+    lineEnd();
 }
 
 void TagWriter::handle(int code, std::uint64_t value)
 {
     codeLine(code);
-    m_buf += handleText(value);
-    m_buf += "\r\n";
+    char buf[17];
+    auto r = std::to_chars(buf, buf + sizeof buf, value, 16);
+    for (char* p = buf; p != r.ptr; ++p)
+        if (*p >= 'a' && *p <= 'f')
+            *p = static_cast<char>(*p - 'a' + 'A');
+    append(buf, static_cast<std::size_t>(r.ptr - buf));
+    lineEnd();
 }
 
 void TagWriter::point(int code, double x, double y, double z, bool withZ)

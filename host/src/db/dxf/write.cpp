@@ -9,8 +9,10 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
+#include "../dbimpl.h"
 #include "host/db/dbdict.h"
 #include "host/db/dbents.h"
 #include "host/db/dbpl.h"
@@ -18,6 +20,7 @@
 #include "host/db/dxf/chain.h"
 #include "host/db/dxf/drawing.h"
 #include "host/db/dxf/tags.h"
+#include "host/db/dxf/text.h"
 #include "host/rb/groupcode.h"
 #include "host/rb/resbuf.h"
 #include "host/sim/sim.h"
@@ -28,30 +31,29 @@ namespace {
 
 constexpr double kRadToDeg = 180.0 / 3.14159265358979323846;
 
-// Reads an object's fields: opens it for read when no open is outstanding, so the
-// writer never conflicts with the caller's own opens.
+// Reads an object's fields: makes it read-enabled for the writer's own use when no
+// open is outstanding (without going through an open, which would cost more than the
+// writing), so the writer never conflicts with the caller's own opens.
 class ReadAccess {
 public:
     explicit ReadAccess(AcDbObject* obj) : m_obj(obj)
     {
         if (obj && !obj->isReadEnabled() && obj->isDatabaseResident()) {
-            AcDbObject* p = nullptr;
-            if (acdbOpenAcDbObject(p, obj->objectId(), AcDb::kForRead, true) == Acad::eOk)
-                m_opened = true;
+            ++AcDbObjectAccess::readers(obj);
+            m_marked = true;
         }
     }
     ~ReadAccess()
     {
-        if (m_opened)
-            m_obj->close();
+        if (m_marked)
+            --AcDbObjectAccess::readers(m_obj);
     }
-    bool ok() const { return m_obj && m_obj->isReadEnabled(); }
     ReadAccess(const ReadAccess&) = delete;
     ReadAccess& operator=(const ReadAccess&) = delete;
 
 private:
     AcDbObject* m_obj;
-    bool m_opened = false;
+    bool m_marked = false;
 };
 
 // True for an object the file holds: in memory and not (effectively) erased.
@@ -106,22 +108,42 @@ public:
         writeHeader(header);
         if (header.wroteNonFinite())
             return Acad::eInvalidInput;
-        out.reserve(header.buffer().size() + m_w.buffer().size());
-        out = header.buffer();
-        out += m_w.buffer();
+        header.append(m_w.buffer());
+        header.take(out);
         return Acad::eOk;
     }
 
 private:
     // ---- which objects go where ------------------------------------------------------
 
+    // The kind of an object's class, looked up once per class.
+    enum class Kind { Other, Table, Record, Line, Ray, Arc, Circle, Text, Polyline, OtherEntity };
+
+    Kind kindOf(const AcDbObject* obj)
+    {
+        AcRxClass* cls = obj->isA();
+        auto it = m_kinds.find(cls);
+        if (it != m_kinds.end())
+            return it->second;
+        Kind k = AcDbLine::cast(obj)         ? Kind::Line
+                 : AcDbRay::cast(obj)        ? Kind::Ray
+                 : AcDbArc::cast(obj)        ? Kind::Arc
+                 : AcDbCircle::cast(obj)     ? Kind::Circle
+                 : AcDbText::cast(obj)       ? Kind::Text
+                 : AcDbPolyline::cast(obj)   ? Kind::Polyline
+                 : AcDbEntity::cast(obj)     ? Kind::OtherEntity
+                 : AcDbSymbolTable::cast(obj) ? Kind::Table
+                 : AcDbSymbolTableRecord::cast(obj) ? Kind::Record
+                                              : Kind::Other;
+        m_kinds.emplace(cls, k);
+        return k;
+    }
+
     // The objects of the OBJECTS section, in handle order.
     void collect()
     {
         host::db::detail::forEachObject(m_db, [this](AcDbObject* obj) {
-            if (AcDbEntity::cast(obj) || AcDbSymbolTable::cast(obj) || AcDbSymbolTableRecord::cast(obj))
-                return;
-            if (isLive(obj->objectId()))
+            if (kindOf(obj) == Kind::Other && isLive(obj->objectId()))
                 m_objects.push_back(obj);
         });
     }
@@ -182,6 +204,18 @@ private:
             return std::wstring();
         auto* rec = AcDbSymbolTableRecord::cast(id.stub()->object);
         return rec ? std::wstring(rec->nameRef().GetString()) : std::wstring();
+    }
+
+    // The file form of a record's name, kept for the records many entities name.
+    const std::string& encodedName(AcDbObjectId id)
+    {
+        auto it = m_names.find(id.asOldId());
+        if (it == m_names.end()) {
+            std::string enc;
+            encodeText(nameOf(id), enc);
+            it = m_names.emplace(id.asOldId(), std::move(enc)).first;
+        }
+        return it->second;
     }
 
     void colorCodes(const AcCmColor& c, int indexCode, bool negate) { colorCodes(m_w, c, indexCode, negate); }
@@ -301,13 +335,15 @@ private:
         m_w.raw(0, "ENDTAB");
     }
 
+    // flags < 0: the record kind carries no flags pair.
     void recordStart(const char* type, AcDbSymbolTableRecord* rec, const char* subclass, int flags)
     {
         begin(type, rec, std::strcmp(type, "DIMSTYLE") == 0 ? 105 : 5);
         m_w.raw(100, "AcDbSymbolTableRecord");
         m_w.raw(100, subclass);
         m_w.text(2, rec->nameRef().GetString());
-        m_w.integer(70, flags);
+        if (flags >= 0)
+            m_w.integer(70, flags);
     }
 
     void writeRecord(const char* type, AcDbSymbolTableRecord* rec)
@@ -405,9 +441,7 @@ private:
             m_w.real(50, r->viewTwist() * kRadToDeg);
             m_w.integer(71, viewMode(r));
         } else if (auto* r = AcDbBlockTableRecord::cast(rec)) {
-            recordStart(type, rec, "AcDbBlockTableRecord", 0);
-            // Drop the flags pair: block records carry none in this form.
-            m_w.buffer().resize(m_w.buffer().size() - std::strlen(" 70\r\n0\r\n"));
+            recordStart(type, rec, "AcDbBlockTableRecord", -1);
             m_w.handle(340, handleOf(r->getLayoutId()));
         } else {
             recordStart(type, rec, "AcDbSymbolTableRecord", 0);
@@ -506,11 +540,13 @@ private:
 
     Acad::ErrorStatus writeEntitiesOf(AcDbBlockTableRecord* btr, bool paper)
     {
+        // The block is live, so an entity is written unless it is erased itself.
         const AcDbObjectIdArray& ids = btr->entityIds();
         for (int i = 0; i < ids.length(); ++i) {
-            if (!isLive(ids[i]))
+            AcDbStub* stub = ids[i].stub();
+            if (!stub || !stub->object || stub->object->isErased())
                 continue;
-            auto* ent = AcDbEntity::cast(ids[i].stub()->object);
+            auto* ent = AcDbEntity::cast(stub->object);
             if (!ent)
                 continue;
             Acad::ErrorStatus es = writeEntity(ent, paper);
@@ -526,10 +562,10 @@ private:
         m_w.raw(100, "AcDbEntity");
         if (paper)
             m_w.integer(67, 1);
-        m_w.text(8, nameOf(e->layerId().isNull() ? m_impl.layerZero : e->layerId()));
+        m_w.raw(8, encodedName(e->layerId().isNull() ? m_impl.layerZero : e->layerId()));
         AcDbObjectId lt = e->linetypeId();
-        if (isLive(lt) && lt != m_impl.ltByLayer)
-            m_w.text(6, nameOf(lt));
+        if (lt != m_impl.ltByLayer && isLive(lt))
+            m_w.raw(6, encodedName(lt));
         AcCmColor c = e->color();
         if (!c.isByLayer())
             colorCodes(c, 62, false);
@@ -558,7 +594,9 @@ private:
     Acad::ErrorStatus writeEntity(AcDbEntity* e, bool paper)
     {
         ReadAccess ra(e);
-        if (auto* l = AcDbLine::cast(e)) {
+        const Kind kind = kindOf(e);
+        if (kind == Kind::Line) {
+            auto* l = static_cast<AcDbLine*>(e);
             entityCommon("LINE", e, paper);
             m_w.raw(100, "AcDbLine");
             thickness(l->thickness());
@@ -566,14 +604,16 @@ private:
             m_w.point(10, s.x, s.y, s.z);
             m_w.point(11, t.x, t.y, t.z);
             normal(l->normal());
-        } else if (auto* r = AcDbRay::cast(e)) {
+        } else if (kind == Kind::Ray) {
+            auto* r = static_cast<AcDbRay*>(e);
             entityCommon("RAY", e, paper);
             m_w.raw(100, "AcDbRay");
             AcGePoint3d b = r->basePoint();
             AcGeVector3d d = r->unitDir();
             m_w.point(10, b.x, b.y, b.z);
             m_w.point(11, d.x, d.y, d.z);
-        } else if (auto* a = AcDbArc::cast(e)) {
+        } else if (kind == Kind::Arc) {
+            auto* a = static_cast<AcDbArc*>(e);
             entityCommon("ARC", e, paper);
             m_w.raw(100, "AcDbCircle");
             thickness(a->thickness());
@@ -584,7 +624,8 @@ private:
             m_w.raw(100, "AcDbArc");
             m_w.real(50, a->startAngle() * kRadToDeg);
             m_w.real(51, a->endAngle() * kRadToDeg);
-        } else if (auto* c = AcDbCircle::cast(e)) {
+        } else if (kind == Kind::Circle) {
+            auto* c = static_cast<AcDbCircle*>(e);
             entityCommon("CIRCLE", e, paper);
             m_w.raw(100, "AcDbCircle");
             thickness(c->thickness());
@@ -592,7 +633,8 @@ private:
             m_w.point(10, p.x, p.y, p.z);
             m_w.real(40, c->radius());
             normal(c->normal());
-        } else if (auto* t = AcDbText::cast(e)) {
+        } else if (kind == Kind::Text) {
+            auto* t = static_cast<AcDbText*>(e);
             entityCommon("TEXT", e, paper);
             m_w.raw(100, "AcDbText");
             thickness(t->thickness());
@@ -623,7 +665,8 @@ private:
             m_w.raw(100, "AcDbText");
             if (t->verticalMode() != AcDb::kTextBase)
                 m_w.integer(73, t->verticalMode());
-        } else if (auto* p = AcDbPolyline::cast(e)) {
+        } else if (kind == Kind::Polyline) {
+            auto* p = static_cast<AcDbPolyline*>(e);
             entityCommon("LWPOLYLINE", e, paper);
             m_w.raw(100, "AcDbPolyline");
             unsigned n = p->numVerts();
@@ -705,14 +748,9 @@ private:
             begin("XRECORD", x);
             m_w.raw(100, "AcDbXrecord");
             m_w.integer(280, 1);
-            Acad::ErrorStatus es = writeChain(m_w, x->chain(), &names);
-            if (es == Acad::eDanglingHandle) {
-                // A pointer to an object that is gone is written as the null handle, as
-                // the pointer would read after the object's removal.
-                return rewriteXrecordWithNullPointers(x, names);
-            }
+            Acad::ErrorStatus es = writeXrecordData(x->chain(), names);
             if (es != Acad::eOk)
-                return Acad::eInvalidInput;
+                return es;
         } else {
             host::sim::notImplemented("drawing file: object kind without a file form");
             return Acad::eNotImplementedYet;
@@ -720,13 +758,11 @@ private:
         return writeXData(obj);
     }
 
-    Acad::ErrorStatus rewriteXrecordWithNullPointers(AcDbXrecord* x, const NameMap& names)
+    // A pointer to an object that is gone is written as the null handle, as the pointer
+    // reads once its object is removed.
+    Acad::ErrorStatus writeXrecordData(const resbuf* chain, const NameMap& names)
     {
-        // Drop what writeChain wrote for this chain and write it again node by node.
-        std::string& buf = m_w.buffer();
-        std::size_t cut = buf.rfind("280\r\n1\r\n");
-        buf.resize(cut + std::strlen("280\r\n1\r\n"));
-        for (const resbuf* rb = x->chain(); rb; rb = rb->rbnext) {
+        for (const resbuf* rb = chain; rb; rb = rb->rbnext) {
             resbuf one = *rb;
             one.rbnext = nullptr;
             std::uint64_t h = 0;
@@ -739,13 +775,15 @@ private:
             if (writeChain(m_w, &one, &names) != Acad::eOk)
                 return Acad::eInvalidInput;
         }
-        return writeXData(x);
+        return Acad::eOk;
     }
 
     AcDbDatabase* m_db;
     host::db::detail::DatabaseImpl& m_impl;
     TagWriter m_w;
     std::vector<AcDbObject*> m_objects;
+    std::unordered_map<Adesk::IntDbId, std::string> m_names;
+    std::unordered_map<const AcRxClass*, Kind> m_kinds;
     std::uint64_t m_nextExtra = 1;
 };
 

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -83,13 +84,41 @@ public:
     // read back, so callers refuse to store it.
     bool wroteNonFinite() const { return m_nonFinite; }
 
-    std::string& buffer() { return m_buf; }
-    const std::string& buffer() const { return m_buf; }
-    void reserve(std::size_t bytes) { m_buf.reserve(bytes); }
+    // The text written so far.
+    const std::string& buffer()
+    {
+        m_buf.resize(m_size);
+        return m_buf;
+    }
+    // Hands the text over and leaves the writer empty.
+    void take(std::string& out)
+    {
+        m_buf.resize(m_size);
+        out.swap(m_buf);
+        m_buf.clear();
+        m_size = 0;
+    }
+    void reserve(std::size_t bytes)
+    {
+        if (m_buf.size() < bytes)
+            m_buf.resize(bytes);
+    }
+    // Appends bytes as they are (no line end).
+    void append(const char* p, std::size_t n)
+    {
+        if (m_size + n > m_buf.size())
+            grow(n);
+        std::memcpy(&m_buf[m_size], p, n);
+        m_size += n;
+    }
+    void append(std::string_view s) { append(s.data(), s.size()); }
 
 private:
     void codeLine(int code);
-    std::string m_buf;
+    void grow(std::size_t n);
+    void lineEnd() { append("\r\n", 2); }
+    std::string m_buf;       // written bytes, then spare room
+    std::size_t m_size = 0;  // bytes written
     bool m_nonFinite = false;
 };
 
