@@ -1,6 +1,7 @@
 // The module version reader, the string accumulator, the edit control and the
 // critical-section guard.
 #include "companion/QzBaseClass.h"
+#include "host/win/module.h"
 #include "host_gaps.h"
 
 // ---- module version --------------------------------------------------------------------
@@ -14,21 +15,52 @@ CModuleVersion::CModuleVersion() = default;
 
 CModuleVersion::~CModuleVersion() = default;
 
+namespace {
+// The full name of a loaded module of that name (Windows finds version blocks of loaded
+// modules by their bare name too); empty when none is loaded.
+CString loadedModulePath(const wchar_t* name)
+{
+    HMODULE module = GetModuleHandleW(name);
+    if (module == nullptr)
+        return CString();
+    wchar_t buffer[MAX_PATH * 4];
+    const DWORD length = GetModuleFileNameW(module, buffer, static_cast<DWORD>(sizeof buffer / sizeof buffer[0]));
+    if (length == 0 || length >= sizeof buffer / sizeof buffer[0])
+        return CString();
+    return CString(buffer, static_cast<int>(length));
+}
+}  // namespace
+
+bool CModuleVersion::readBlock(const CString& moduleFile)
+{
+    std::string sidePath;
+    if (!QzFile::CString2StdString(moduleFile + kSideFileSuffix, sidePath))
+        return false;
+    m_block.SetPath(sidePath);
+    if (!m_block.ReadFile())
+        return false;
+    // A side file without the version section is no version block.
+    for (const CString& name : m_block.GetSectionNames())
+        if (name.CompareNoCase(kSection) == 0)
+            return true;
+    m_block.Reset();
+    return false;
+}
+
 int CModuleVersion::GetFileVersionInfoW(const wchar_t* file)
 {
     m_block.Reset();
     if (file == nullptr || *file == L'\0')
         return 0;
-    std::string sidePath;
-    if (!QzFile::CString2StdString(CString(file) + kSideFileSuffix, sidePath))
-        return 0;
-    m_block.SetPath(sidePath);
-    if (!m_block.ReadFile())
-        return 0;
-    // A side file without the version section is no version block.
-    for (const CString& name : m_block.GetSectionNames())
-        if (name.CompareNoCase(kSection) == 0)
+    const CString name(file);
+    if (readBlock(name))
+        return 1;
+    // A bare name: the module loaded under that name.
+    if (name.FindOneOf(L"\\/:") < 0) {
+        const CString loaded = loadedModulePath(file);
+        if (!loaded.IsEmpty() && readBlock(loaded))
             return 1;
+    }
     m_block.Reset();
     return 0;
 }

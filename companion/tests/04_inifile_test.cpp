@@ -201,3 +201,14 @@ TEST_F(ModuleVersionTest, AModuleWithoutVersionBlockAnswersZeroAndForgetsTheLast
     EXPECT_EQ(version.GetFileVersionInfoW(nullptr), 0);
     EXPECT_EQ(version.GetFileVersionInfoW(L""), 0);
 }
+
+TEST_F(ModuleVersionTest, ABareNameFindsTheLoadedModule)
+{
+    ASSERT_TRUE(CreateDirectoryW(L"C:\\apps", nullptr));
+    ASSERT_TRUE(host::sim::writeFile(L"C:\\apps\\QzTool.arx.version", "[StringFileInfo]\r\nProductVersion=4.5\r\n"));
+    CModuleVersion version;
+    EXPECT_EQ(version.GetFileVersionInfoW(L"QzTool.arx"), 0) << "not loaded, not in the current directory";
+    host::sim::registerModule(L"C:\\apps\\QzTool.arx");
+    EXPECT_EQ(version.GetFileVersionInfoW(L"QzTool.arx"), 1);
+    EXPECT_EQ(version.GetValue(CModuleVersion::strProductVersion), CString(L"4.5"));
+}

@@ -160,8 +160,9 @@ public:
     CModuleVersion& operator=(const CModuleVersion&) = default;
     virtual ~CModuleVersion();
 
-    // Reads the version block of the module file (a full or relative Windows path). 1 when
-    // it was read; 0 for a null or empty name or a module without a version block, and
+    // Reads the version block of the module file (a full or relative Windows path; a bare
+    // name that is not found in the current directory names the loaded module of that
+    // name). 1 when it was read; 0 for a null or empty name or a module without a version block, and
     // then every value is empty.
     int GetFileVersionInfoW(const wchar_t* file);
     // A version string of the block read last ("ProductVersion", ...); empty when absent.
@@ -176,6 +177,8 @@ public:
     static const wchar_t* const kSection;
 
 private:
+    bool readBlock(const CString& moduleFile);
+
     QzFile::CIniFile m_block;
 };
 
