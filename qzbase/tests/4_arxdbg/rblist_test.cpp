@@ -147,7 +147,8 @@ TEST_F(RbList, CopiesAreDeepAndIndependent)
     ArxDbgRbList c(acutBuildList(1040, 1.0, 0));
     c = a;
     EXPECT_EQ("1000:abc 1070:1", ChainText(c.data()));
-    c = c;  // the same head: nothing happens
+    const ArxDbgRbList& same = c;
+    c = same;  // the same head: nothing happens
     EXPECT_EQ(2, c.length());
 
     ArxDbgRbList* clone = a.clone();

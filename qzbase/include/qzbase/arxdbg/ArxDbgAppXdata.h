@@ -160,7 +160,7 @@ private:
     int find(const wchar_t* appName) const;
 
     AcArray<ArxDbgAppXdata*> m_xdataApps;
-    AcDbObject* m_obj;       // not owned
+    [[maybe_unused]] AcDbObject* m_obj;  // the object that was split; not owned
     resbuf* m_xdataStart;    // the -3 node when the host's chain had one; owned
 };
 
