@@ -33,3 +33,4 @@
 #include "host/ed/entname.h"
 #include "host/ed/selset.h"
 #include "host/ed/wcmatch.h"
+#include "host/ed/adsgeom.h"

@@ -15,5 +15,7 @@ bool createSelectionSet(const std::vector<AcDbObjectId>& ids, ads_name name);
 int openSelectionSetCount();
 // Frees every set.
 void resetSelectionSets();
+// Empties the pickfirst set.
+void resetPickfirst();
 
 }  // namespace host::ed

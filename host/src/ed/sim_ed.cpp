@@ -19,6 +19,7 @@ void resetEditorSession()
 {
     host::ed::resetEditor();
     host::ed::resetSelectionSets();
+    host::ed::resetPickfirst();
     host::ed::resetSysVars();
 }
 

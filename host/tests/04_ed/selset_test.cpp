@@ -286,3 +286,87 @@ TEST_F(SSGetX, FailsWhen128SetsAreOpen)
 }
 
 }  // namespace
+
+namespace {
+
+class XformSS : public SelSet {
+protected:
+    static AcGePoint3d EndOf(AcDbObjectId id)
+    {
+        AcDbLine* line = nullptr;
+        EXPECT_EQ(Acad::eOk, acdbOpenObject(line, id, AcDb::kForRead));
+        const AcGePoint3d p = line ? line->endPoint() : AcGePoint3d();
+        if (line)
+            line->close();
+        return p;
+    }
+    static void Identity(ads_matrix m)
+    {
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c)
+                m[r][c] = r == c ? 1 : 0;
+    }
+};
+
+TEST_F(XformSS, MovesEveryMember)
+{
+    const AcDbObjectId a = AddLine(), b = AddLine();
+    ads_name na, nb, ss;
+    Name(a, na);
+    Name(b, nb);
+    ASSERT_EQ(RTNORM, acedSSAdd(na, nullptr, ss));
+    ASSERT_EQ(RTNORM, acedSSAdd(nb, ss, ss));
+    ads_matrix m;
+    Identity(m);
+    m[0][3] = 5;
+    m[1][3] = -1;
+    EXPECT_EQ(RTNORM, acedXformSS(ss, m));
+    EXPECT_EQ(AcGePoint3d(15, -1, 0), EndOf(a));
+    EXPECT_EQ(AcGePoint3d(15, -1, 0), EndOf(b));
+    acedSSFree(ss);
+}
+
+TEST_F(XformSS, RefusedTransformsChangeNoMember)
+{
+    const AcDbObjectId a = AddLine(), b = AddLine();
+    ads_name na, nb, ss;
+    Name(a, na);
+    Name(b, nb);
+    ASSERT_EQ(RTNORM, acedSSAdd(na, nullptr, ss));
+    ASSERT_EQ(RTNORM, acedSSAdd(nb, ss, ss));
+
+    ads_matrix stretch;
+    Identity(stretch);
+    stretch[0][0] = 2;  // x only: not a uniform scaling
+    EXPECT_EQ(RTERROR, acedXformSS(ss, stretch));
+
+    ads_matrix move;
+    Identity(move);
+    move[0][3] = 5;
+    AcDbEntity* held = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenAcDbEntity(held, b, AcDb::kForWrite));
+    EXPECT_EQ(RTERROR, acedXformSS(ss, move)) << "one member is open elsewhere";
+    held->close();
+
+    EXPECT_EQ(AcGePoint3d(10, 0, 0), EndOf(a));
+    EXPECT_EQ(AcGePoint3d(10, 0, 0), EndOf(b));
+    acedSSFree(ss);
+    EXPECT_EQ(RTERROR, acedXformSS(ss, move)) << "a freed set";
+}
+
+TEST_F(XformSS, PickfirstSetKeepsAFreedSetsMembers)
+{
+    const AcDbObjectId a = AddLine();
+    ads_name na, ss;
+    Name(a, na);
+    ASSERT_EQ(RTNORM, acedSSAdd(na, nullptr, ss));
+    EXPECT_EQ(RTNORM, acedSSSetFirst(ss, nullptr));
+    acedSSFree(ss);
+    EXPECT_EQ(std::vector<AcDbObjectId>{a}, host::sim::pickfirstSet());
+    EXPECT_EQ(RTERROR, acedSSSetFirst(ss, nullptr)) << "a freed set";
+    EXPECT_EQ(std::vector<AcDbObjectId>{a}, host::sim::pickfirstSet());
+    EXPECT_EQ(RTNORM, acedSSSetFirst(nullptr, nullptr));
+    EXPECT_TRUE(host::sim::pickfirstSet().empty());
+}
+
+}  // namespace

@@ -31,6 +31,18 @@ int acedSSName(const ads_name ss, Adesk::Int32 i, ads_name entres);
 // RTNORM when the entity is a member of the set, else RTERROR.
 int acedSSMemb(const ads_name ename, const ads_name ss);
 
+// Transforms every member by the matrix (genmat[row][col], translation in column 3).
+// The matrix must keep angles and scale all axes alike (rotation, uniform scaling,
+// mirroring, translation). Either every member is transformed or none is: RTNORM;
+// RTERROR for an unknown set, another matrix, or a member that cannot be opened for
+// write (erased, or open elsewhere).
+int acedXformSS(const ads_name ssname, ads_matrix genmat);
+
+// The pickfirst set: with a set, its members become the pickfirst set; null clears it.
+// RTNORM; RTERROR for a name that names no open set (pickfirst unchanged). The host
+// keeps its own copy of the members (host::sim::pickfirstSet reads it).
+int acedSSSetFirst(const ads_name pset, const ads_name unused);
+
 // Selects entities into a new set. Built: the mode "X" (or "_X", any case), every
 // entity of the working database's model and paper spaces that passes the filter, in
 // creation order, with no interaction. The filter is a chain of conditions that must

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "host/db/dbid.h"
 #include "host/rb/adsdef.h"
 
 namespace host::sim {
@@ -59,5 +61,7 @@ void setDocWindowOrigin(int left, int top);
 
 // Number of selection sets created and not yet freed.
 int openSelectionSets();
+// The members of the pickfirst set (acedSSSetFirst), in order.
+std::vector<AcDbObjectId> pickfirstSet();
 
 }  // namespace host::sim
