@@ -13,4 +13,5 @@
 #include "host/win/fileapi.h"
 #include "host/win/module.h"
 #include "host/win/sync.h"
+#include "host/win/heap.h"
 // Areas add their public headers below as they land.

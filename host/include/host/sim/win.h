@@ -78,6 +78,11 @@ void unregisterModule(HINSTANCE module);
 // The host application's own module (GetModuleHandleW(nullptr)).
 HINSTANCE hostModule();
 
+// ---- process heap --------------------------------------------------------------------
+
+// Blocks of HeapAlloc not yet freed (over the whole process, not reset by a session).
+int liveHeapBlocks();
+
 // ---- message boxes -------------------------------------------------------------------
 
 struct MessageBoxRecord {
