@@ -219,6 +219,30 @@ TEST_F(Xdata, SizeLimitCountsAllGroupsAndRefusesWithoutChange)
     EXPECT_EQ(Acad::eOk, set(group(L"APP_B", 0)));
 }
 
+TEST_F(Xdata, ObjectOutsideADatabaseChecksNamesInTheWorkingDatabase)
+{
+    AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0));
+    resbuf* good = acutBuildList(1001, L"APP_A", 1070, 3, 0);
+    resbuf* bad = acutBuildList(1001, L"NOT_REGISTERED", 1070, 3, 0);
+    EXPECT_EQ(Acad::eOk, line.setXData(good));
+    EXPECT_EQ(Acad::eRegappIdNotFound, line.setXData(bad));
+    EXPECT_EQ("1001:APP_A 1070:3", describe(host::db::XDataAccess::stored(line)));
+    acutRelRb(good);
+    acutRelRb(bad);
+}
+
+TEST_F(Xdata, StoredChainsAreTheObjectsAndNotCountedAsLive)
+{
+    host::sim::RbCounts start = host::sim::rbLive();
+    ASSERT_EQ(Acad::eOk, set(acutBuildList(1001, L"APP_A", 1000, L"kept", 0)));
+    EXPECT_EQ(start, host::sim::rbLive());
+    AcDbObject* obj = open(AcDb::kForWrite);
+    host::db::XDataAccess::adopt(*obj, acutBuildList(1001, L"APP_B", 1070, 1, 0));
+    obj->close();
+    EXPECT_EQ(start, host::sim::rbLive());
+    EXPECT_EQ("1001:APP_B 1070:1", stored());
+}
+
 TEST_F(Xdata, RegAppAddsEachNameOnceWithoutRegardToCase)
 {
     AcDbRegAppTable* table = nullptr;
@@ -254,7 +278,8 @@ TEST(StatusText, EveryListedStatusHasItsOwnName)
         std::string name = (*it)[1];
         auto status = static_cast<Acad::ErrorStatus>(std::stoi((*it)[2]));
         std::wstring wide(name.begin(), name.end());
-        EXPECT_EQ(wide, std::wstring(acadErrorStatusText(status))) << name;
+        EXPECT_EQ(wide, std::wstring(acadErrorStatusText(status)))
+            << name << ": give it its text in host/src/db/statustext.cpp";
     }
     EXPECT_GT(n, 50);
     EXPECT_STREQ(L"eUnknownErrorStatus", acadErrorStatusText(static_cast<Acad::ErrorStatus>(-12345)));
