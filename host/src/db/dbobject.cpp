@@ -70,7 +70,7 @@ void AcDbObject::assertReadEnabled() const
         fault("object is not open for read", className(this).c_str());
 }
 
-void AcDbObject::assertWriteEnabled() const
+void AcDbObject::assertWriteEnabled(bool, bool) const
 {
     if (!isWriteEnabled())
         fault("object is not open for write", className(this).c_str());

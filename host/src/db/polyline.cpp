@@ -6,6 +6,8 @@
 #include "dbimpl.h"
 #include "host/db/dbents.h"
 #include "host/db/dbpl.h"
+#include "host/ge/circarc.h"
+#include "host/ge/linear.h"
 #include "host/rx/detail/define.h"
 #include "host/sim/sim.h"
 
@@ -754,5 +756,56 @@ Acad::ErrorStatus AcDbPolyline::getOffsetCurves(double dist, AcDbVoidPtrArray& o
         copy->m_verts.append(last);
     }
     offsetCurves.append(copy);
+    return Acad::eOk;
+}
+
+// ---- segments as host geometry ---------------------------------------------------------
+
+Acad::ErrorStatus AcDbPolyline::getLineSegAt(unsigned int i, AcGeLineSeg2d& seg) const
+{
+    assertReadEnabled();
+    if (i >= numSegs())
+        return Acad::eInvalidIndex;
+    const Seg2 s = segment(m_verts, i);
+    if (s.isArc())
+        return Acad::eNotApplicable;
+    seg.set(s.p0, s.p1);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getLineSegAt(unsigned int i, AcGeLineSeg3d& seg) const
+{
+    assertReadEnabled();
+    if (i >= numSegs())
+        return Acad::eInvalidIndex;
+    const Seg2 s = segment(m_verts, i);
+    if (s.isArc())
+        return Acad::eNotApplicable;
+    seg.set(toWorld(m_normal, m_elevation, s.p0), toWorld(m_normal, m_elevation, s.p1));
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getArcSegAt(unsigned int i, AcGeCircArc2d& arc) const
+{
+    assertReadEnabled();
+    if (i >= numSegs())
+        return Acad::eInvalidIndex;
+    const Seg2 s = segment(m_verts, i);
+    if (!s.isArc())
+        return Acad::eNotApplicable;
+    arc.set(s.p0, s.pointAt(0.5), s.p1);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getArcSegAt(unsigned int i, AcGeCircArc3d& arc) const
+{
+    assertReadEnabled();
+    if (i >= numSegs())
+        return Acad::eInvalidIndex;
+    const Seg2 s = segment(m_verts, i);
+    if (!s.isArc())
+        return Acad::eNotApplicable;
+    arc.set(toWorld(m_normal, m_elevation, s.p0), toWorld(m_normal, m_elevation, s.pointAt(0.5)),
+            toWorld(m_normal, m_elevation, s.p1));
     return Acad::eOk;
 }

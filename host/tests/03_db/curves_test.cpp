@@ -248,3 +248,20 @@ TEST(Extents, EmptyBoxAddsNothing)
     a.expandBy({1, 1, 1});
     expectPoint(a.minPoint(), 0, 1, 2, "expanded");
 }
+
+TEST(Curves, PolylineSegmentsAsHostGeometry)
+{
+    auto pl = squareWithArc();
+    AcGeCircArc2d arc;
+    ASSERT_EQ(pl->getArcSegAt(2, arc), Acad::eOk);
+    EXPECT_NEAR(arc.center().x, 5.0, 1e-9);
+    EXPECT_NEAR(arc.center().y, 10.0, 1e-9);
+    EXPECT_NEAR(arc.radius(), 5.0, 1e-9);
+    EXPECT_EQ(pl->getArcSegAt(0, arc), Acad::eNotApplicable);
+    AcGeLineSeg3d seg;
+    ASSERT_EQ(pl->getLineSegAt(0, seg), Acad::eOk);
+    EXPECT_EQ(pl->getLineSegAt(2, seg), Acad::eNotApplicable);
+    EXPECT_EQ(pl->getLineSegAt(4, seg), Acad::eInvalidIndex);
+    EXPECT_EQ(pl->segType(2), AcDbPolyline::kArc);
+    EXPECT_EQ(pl->segType(3), AcDbPolyline::kLine) << "the closing segment";
+}

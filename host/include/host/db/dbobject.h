@@ -45,7 +45,7 @@ public:
     // Always-on checks: a call that needs the object open stops the host with a message
     // naming the class when it is not.
     void assertReadEnabled() const;
-    void assertWriteEnabled() const;
+    void assertWriteEnabled(bool autoUndo = true, bool recordModified = true) const;
     void assertNotifyEnabled() const;
 
     // Changes an open for read into an open for write: eWasOpenForWrite when already

@@ -9,6 +9,11 @@
 
 #include "host/db/dbentity.h"
 
+class AcGeLineSeg2d;
+class AcGeLineSeg3d;
+class AcGeCircArc2d;
+class AcGeCircArc3d;
+
 class AcDbPolyline : public AcDbCurve {
 public:
     ACRX_DECLARE_MEMBERS(AcDbPolyline);
@@ -36,6 +41,13 @@ public:
     Acad::ErrorStatus getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const;
     Acad::ErrorStatus setWidthsAt(unsigned int index, double startWidth, double endWidth);
     SegType segType(unsigned int index) const;
+    // The segment from vertex index as host geometry (plane coordinates, or world
+    // coordinates for the 3D forms): eInvalidIndex for no such segment, eNotApplicable
+    // when the segment is of the other kind; the output is unchanged on failure.
+    Acad::ErrorStatus getLineSegAt(unsigned int index, AcGeLineSeg2d& seg) const;
+    Acad::ErrorStatus getLineSegAt(unsigned int index, AcGeLineSeg3d& seg) const;
+    Acad::ErrorStatus getArcSegAt(unsigned int index, AcGeCircArc2d& arc) const;
+    Acad::ErrorStatus getArcSegAt(unsigned int index, AcGeCircArc3d& arc) const;
     bool onSegAt(unsigned int index, const AcGePoint2d& pt, double& param) const;
 
     void setClosed(bool closed);
