@@ -1,9 +1,11 @@
-// Transforming the members of a selection set, and the pickfirst set.
+// Selection details of members, transforming the members of a selection set, and the
+// pickfirst set.
 #include <vector>
 
 #include "host/db/dbentity.h"
 #include "host/ed/entname.h"
 #include "host/ed/selset.h"
+#include "host/rb/resbuf.h"
 #include "host/sim/ed.h"
 #include "selset_internal.h"
 
@@ -59,6 +61,18 @@ int acedXformSS(const ads_name ssname, ads_matrix genmat)
     for (AcDbEntity* ent : opened)
         ent->close();
     return ok ? RTNORM : RTERROR;
+}
+
+int acedSSNameX(resbuf** rbpp, const ads_name ss, Adesk::Int32 i)
+{
+    ads_name member;
+    if (!rbpp || acedSSName(ss, i, member) != RTNORM)
+        return RTERROR;
+    resbuf* chain = acutBuildList(RTLB, RTSHORT, 0, RTENAME, member, RTSHORT, 0, RTLE, 0);
+    if (!chain)
+        return RTERROR;
+    *rbpp = chain;
+    return RTNORM;
 }
 
 int acedSSSetFirst(const ads_name pset, const ads_name)

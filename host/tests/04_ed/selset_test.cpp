@@ -370,3 +370,37 @@ TEST_F(XformSS, PickfirstSetKeepsAFreedSetsMembers)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SelSet, SelectionDetailsGiveTheMemberAndNoMarker)
+{
+    const AcDbObjectId a = AddLine();
+    ads_name na, ss;
+    Name(a, na);
+    ASSERT_EQ(RTNORM, acedSSAdd(na, nullptr, ss));
+    resbuf* chain = nullptr;
+    ASSERT_EQ(RTNORM, acedSSNameX(&chain, ss, 0));
+    ASSERT_NE(nullptr, chain);
+    const short expected[] = {RTLB, RTSHORT, RTENAME, RTSHORT, RTLE};
+    const resbuf* rb = chain;
+    for (short type : expected) {
+        ASSERT_NE(nullptr, rb);
+        EXPECT_EQ(type, rb->restype);
+        rb = rb->rbnext;
+    }
+    EXPECT_EQ(nullptr, rb);
+    AcDbObjectId id;
+    ASSERT_EQ(Acad::eOk, acdbGetObjectId(id, chain->rbnext->rbnext->resval.rlname));
+    EXPECT_EQ(a, id);
+    EXPECT_EQ(0, chain->rbnext->rbnext->rbnext->resval.rint);
+    acutRelRb(chain);
+
+    resbuf* untouched = reinterpret_cast<resbuf*>(&chain);
+    resbuf* out = untouched;
+    EXPECT_EQ(RTERROR, acedSSNameX(&out, ss, 1));
+    EXPECT_EQ(untouched, out);
+    acedSSFree(ss);
+}
+
+}  // namespace

@@ -31,6 +31,12 @@ int acedSSName(const ads_name ss, Adesk::Int32 i, ads_name entres);
 // RTNORM when the entity is a member of the set, else RTERROR.
 int acedSSMemb(const ads_name ename, const ads_name ss);
 
+// How member i was selected, as a new chain the caller frees with acutRelRb: RTLB,
+// RTSHORT the selection method (0: not interactive, as "X" and acedSSAdd select),
+// RTENAME the member, RTSHORT the graphics marker (0: none), RTLE. RTNORM; RTERROR, *rbpp
+// untouched, for an unknown set or an index out of range.
+int acedSSNameX(resbuf** rbpp, const ads_name ss, Adesk::Int32 i);
+
 // Transforms every member by the matrix (genmat[row][col], translation in column 3).
 // The matrix must keep angles and scale all axes alike (rotation, uniform scaling,
 // mirroring, translation). Either every member is transformed or none is: RTNORM;
