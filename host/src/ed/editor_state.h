@@ -35,8 +35,9 @@ struct EditorState {
 
 // The editor of the current session.
 EditorState& editor();
-// Back to a just-started host.
+// Back to a just-started host: the view, UCS and window, and the variable table.
 void resetEditor();
+void resetSysVars();
 
 // Coordinate systems by acedTrans code.
 enum Cs { kWorld = 0, kUser = 1, kDisplay = 2 };

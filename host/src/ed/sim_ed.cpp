@@ -9,10 +9,6 @@
 #include "host/win/module.h"
 #include "selset_internal.h"
 
-namespace host::ed {
-void resetSysVars();
-}
-
 namespace {
 
 void resetEditorSession()

@@ -1,6 +1,6 @@
 // The host's system-variable table: typed, case-insensitive, with read-only flags and
-// value ranges; the view and UCS variables are read from and written to the editor's
-// view model.
+// value ranges. The view and UCS variables are read from and written to the editor's
+// view model; the drawing's header values (CLAYER, PDMODE, ...) to the working database.
 #include "host/ed/sysvar.h"
 
 #include <cmath>
