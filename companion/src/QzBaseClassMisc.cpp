@@ -2,7 +2,7 @@
 // critical-section guard.
 #include "companion/QzBaseClass.h"
 #include "host/win/module.h"
-#include "host_gaps.h"
+#include "sim_hooks.h"
 
 // ---- module version --------------------------------------------------------------------
 

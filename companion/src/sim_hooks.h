@@ -1,4 +1,6 @@
-// Host services the companions need that the host does not offer yet.
+// The one place where the companions talk to the host's simulation layer: notes about
+// host services that are missing, and the reset of the companions' process-wide state
+// when the host starts a fresh session.
 #pragma once
 
 namespace companion::detail {

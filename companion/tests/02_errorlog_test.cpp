@@ -51,3 +51,10 @@ TEST_F(ErrorLogTest, AnswersZeroWhenTheFileCannotBeWritten)
     EXPECT_EQ(QZERROR::PrintInfo(L"disk full", 1), 0);
     EXPECT_EQ(host::sim::openFileCount(), 0);
 }
+
+TEST_F(ErrorLogTest, AFreshSessionSendsTheLogBackToTheCurrentDirectory)
+{
+    QZERROR::SetErrorLogDir(L"D:\\logs");
+    host::sim::resetSession();
+    EXPECT_EQ(QZERROR::GetErrorLogPath(), CString(L"QzError.log"));
+}

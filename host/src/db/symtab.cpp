@@ -183,42 +183,19 @@ HOST_SYMTAB_DEFINE_(AcDbViewportTable, AcDbViewportTableRecord, AcDbViewportTabl
 // ---- AcDbSymbolTableIterator -----------------------------------------------------------
 
 AcDbSymbolTableIterator::AcDbSymbolTableIterator(const AcDbObjectIdArray& ids, bool atBeginning, bool skipDeleted)
-    : m_ids(ids)
 {
-    start(atBeginning, skipDeleted);
+    m_cursor.ids = ids;
+    m_cursor.start(atBeginning, skipDeleted);
 }
 AcDbSymbolTableIterator::~AcDbSymbolTableIterator() = default;
 
-void AcDbSymbolTableIterator::skip(bool forward)
-{
-    while (!done() && m_ids[m_pos].isErased())
-        m_pos += forward ? 1 : -1;
-}
-
-void AcDbSymbolTableIterator::start(bool atBeginning, bool skipDeleted)
-{
-    m_pos = atBeginning ? 0 : m_ids.length() - 1;
-    if (skipDeleted)
-        skip(atBeginning);
-}
-
-bool AcDbSymbolTableIterator::done() const { return m_pos < 0 || m_pos >= m_ids.length(); }
-
-void AcDbSymbolTableIterator::step(bool forward, bool skipDeleted)
-{
-    if (done())
-        return;
-    m_pos += forward ? 1 : -1;
-    if (skipDeleted)
-        skip(forward);
-}
+void AcDbSymbolTableIterator::start(bool atBeginning, bool skipDeleted) { m_cursor.start(atBeginning, skipDeleted); }
+bool AcDbSymbolTableIterator::done() const { return m_cursor.done(); }
+void AcDbSymbolTableIterator::step(bool forward, bool skipDeleted) { m_cursor.step(forward, skipDeleted); }
 
 Acad::ErrorStatus AcDbSymbolTableIterator::getRecordId(AcDbObjectId& id) const
 {
-    if (done())
-        return Acad::eInvalidIndex;
-    id = m_ids[m_pos];
-    return Acad::eOk;
+    return m_cursor.current(id) ? Acad::eOk : Acad::eInvalidIndex;
 }
 
 Acad::ErrorStatus AcDbSymbolTableIterator::getRecord(AcDbSymbolTableRecord*& rec, AcDb::OpenMode mode,
@@ -232,11 +209,7 @@ Acad::ErrorStatus AcDbSymbolTableIterator::getRecord(AcDbSymbolTableRecord*& rec
 
 Acad::ErrorStatus AcDbSymbolTableIterator::seek(AcDbObjectId id)
 {
-    int at = -1;
-    if (!m_ids.find(id, at))
-        return Acad::eInvalidInput;
-    m_pos = at;
-    return Acad::eOk;
+    return m_cursor.seek(id) ? Acad::eOk : Acad::eInvalidInput;
 }
 
 // ---- AcDbSymbolTableRecord -------------------------------------------------------------
@@ -400,57 +373,32 @@ Acad::ErrorStatus AcDbBlockTableRecord::setComments(const ACHAR* text)
 
 AcDbBlockTableRecordIterator::AcDbBlockTableRecordIterator(AcDbObjectId owner, const AcDbObjectIdArray& ids,
                                                            bool atBeginning, bool skipDeleted)
-    : m_owner(owner), m_ids(ids)
+    : m_owner(owner)
 {
-    start(atBeginning, skipDeleted);
+    m_cursor.ids = ids;
+    m_cursor.start(atBeginning, skipDeleted);
 }
 AcDbBlockTableRecordIterator::~AcDbBlockTableRecordIterator() = default;
 
-void AcDbBlockTableRecordIterator::skip(bool forward)
-{
-    while (!done() && m_ids[m_pos].isErased())
-        m_pos += forward ? 1 : -1;
-}
-
-void AcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted)
-{
-    m_pos = atBeginning ? 0 : m_ids.length() - 1;
-    if (skipDeleted)
-        skip(atBeginning);
-}
-
-bool AcDbBlockTableRecordIterator::done() const { return m_pos < 0 || m_pos >= m_ids.length(); }
-
-void AcDbBlockTableRecordIterator::step(bool forward, bool skipDeleted)
-{
-    if (done())
-        return;
-    m_pos += forward ? 1 : -1;
-    if (skipDeleted)
-        skip(forward);
-}
+void AcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted) { m_cursor.start(atBeginning, skipDeleted); }
+bool AcDbBlockTableRecordIterator::done() const { return m_cursor.done(); }
+void AcDbBlockTableRecordIterator::step(bool forward, bool skipDeleted) { m_cursor.step(forward, skipDeleted); }
 
 Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntityId(AcDbObjectId& id) const
 {
-    if (done())
-        return Acad::eInvalidIndex;
-    id = m_ids[m_pos];
-    return Acad::eOk;
+    return m_cursor.current(id) ? Acad::eOk : Acad::eInvalidIndex;
 }
 
 Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbEntity*& ent, AcDb::OpenMode mode, bool openErased) const
 {
     ent = nullptr;
     AcDbObjectId id;
-    Acad::ErrorStatus es = getEntityId(id);
-    return es != Acad::eOk ? es : acdbOpenObject(ent, id, mode, openErased);
+    if (!m_cursor.current(id))
+        return Acad::eInvalidIndex;
+    return acdbOpenObject(ent, id, mode, openErased);
 }
 
 Acad::ErrorStatus AcDbBlockTableRecordIterator::seek(AcDbObjectId id)
 {
-    int at = -1;
-    if (!m_ids.find(id, at))
-        return Acad::eInvalidInput;
-    m_pos = at;
-    return Acad::eOk;
+    return m_cursor.seek(id) ? Acad::eOk : Acad::eInvalidInput;
 }

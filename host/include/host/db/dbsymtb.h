@@ -12,6 +12,7 @@
 
 #include "host/db/cmcolor.h"
 #include "host/db/dbobject.h"
+#include "host/db/detail/idcursor.h"
 #include "host/ge/point.h"
 #include "host/win/cstring.h"
 
@@ -107,9 +108,7 @@ public:
     AcDbSymbolTableIterator& operator=(const AcDbSymbolTableIterator&) = delete;
 
 protected:
-    void skip(bool forward);
-    AcDbObjectIdArray m_ids;
-    int m_pos = 0;
+    host::db::detail::IdCursor m_cursor;
 };
 
 // Typed members of each concrete table (record and iterator types of that table).
@@ -212,10 +211,8 @@ public:
     AcDbBlockTableRecordIterator& operator=(const AcDbBlockTableRecordIterator&) = delete;
 
 private:
-    void skip(bool forward);
     AcDbObjectId m_owner;
-    AcDbObjectIdArray m_ids;
-    int m_pos = 0;
+    host::db::detail::IdCursor m_cursor;
 };
 
 // ---- layers ----------------------------------------------------------------------------
