@@ -11,6 +11,7 @@
 #include "editor_state.h"
 #include "host/ap/dbapserv.h"
 #include "host/db/dbsymtb.h"
+#include "host/db/detail/internals.h"
 #include "host/rb/resbuf.h"
 #include "host/sim/ed.h"
 #include "host/sim/sim.h"
@@ -232,18 +233,28 @@ AcDbDatabase* workingDb()
     return acdbHostApplicationServices()->workingDatabase();
 }
 
-// The name of a symbol-table record; false when it cannot be opened for read.
+// The name of a symbol-table record. A record that someone holds open for write is read
+// in place (the host reads its own variables whatever the caller has open); false when
+// the record cannot be had.
 bool recordName(AcDbObjectId id, std::wstring& name)
 {
-    AcDbSymbolTableRecord* rec = nullptr;
-    if (id.isNull() || acdbOpenObject(rec, id, AcDb::kForRead) != Acad::eOk || !rec)
-        return false;
     CString text;
-    const bool ok = rec->getName(text) == Acad::eOk;
-    rec->close();
-    if (ok)
-        name = text.str();
-    return ok;
+    AcDbSymbolTableRecord* rec = nullptr;
+    if (id.isNull())
+        return false;
+    if (acdbOpenObject(rec, id, AcDb::kForRead) == Acad::eOk && rec) {
+        const bool ok = rec->getName(text) == Acad::eOk;
+        rec->close();
+        if (ok)
+            name = text.str();
+        return ok;
+    }
+    const AcDbStub* stub = id.stub();
+    rec = stub ? AcDbSymbolTableRecord::cast(stub->object) : nullptr;
+    if (!rec || !rec->isWriteEnabled() || rec->getName(text) != Acad::eOk)
+        return false;
+    name = text.str();
+    return true;
 }
 
 // The id of a record of a symbol table by name (any case); null when there is none.

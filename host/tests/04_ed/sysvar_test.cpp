@@ -260,6 +260,12 @@ TEST_F(SysVar, CurrentLayerIsTheWorkingDatabasesAndMustNameALayer)
     ASSERT_EQ(RTNORM, acedSetVar(L"clayer", &text));
     EXPECT_EQ(layerId, db->clayer());
     EXPECT_EQ(L"轴线", host::sim::varText(L"CLAYER"));
+
+    // Read while the caller holds the layer open for write.
+    AcDbLayerTableRecord* held = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(held, layerId, AcDb::kForWrite));
+    EXPECT_EQ(L"轴线", host::sim::varText(L"CLAYER"));
+    held->close();
 }
 
 TEST_F(SysVar, PointModeIsHeldByTheWorkingDatabase)
