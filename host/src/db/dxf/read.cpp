@@ -8,6 +8,7 @@
 // every reference to a handle the file does not hold is refused. Records of kinds the
 // host has no class for are passed over, and entries and pointers that name them are
 // dropped.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -102,7 +103,7 @@ private:
         if (m_bytes.size() >= sizeof kBinary - 1 && m_bytes.substr(0, sizeof kBinary - 1) == kBinary)
             return Acad::eNotADrawingFile;
         TagReader r(m_bytes);
-        m_tags.reserve(m_bytes.size() / 12);
+        m_tags.reserve(m_bytes.size() / 6 + 16);
         Tag t;
         Acad::ErrorStatus es;
         while ((es = r.next(t)) == Acad::eOk) {
@@ -264,14 +265,15 @@ private:
                 r.handle = m_next++;
             if (r.handle == 0)
                 continue;
-            if (!builds(r)) {
-                m_skipped.insert(r.handle);
-                continue;
-            }
-            if (!m_known.insert(r.handle).second)
-                return Acad::eDwgObjectImproperlyRead;  // two objects under one handle
+            (builds(r) ? m_known : m_skipped).add(r.handle);
         }
-        for (std::uint64_t h : m_skipped)
+        m_known.seal();
+        m_skipped.seal();
+        // Two objects under one handle, or an object under the handle of a record passed
+        // over: no reference could tell them apart.
+        if (m_known.hasDuplicates())
+            return Acad::eDwgObjectImproperlyRead;
+        for (std::uint64_t h : m_skipped.values())
             if (m_known.count(h))
                 return Acad::eDwgObjectImproperlyRead;
         return Acad::eOk;
@@ -451,8 +453,9 @@ private:
                 c.xdataBegin = q;
                 break;
             }
-        std::vector<std::size_t> body;
-        c.bodyBegin = m_body.size();
+        // The scratch holds one record's body at a time.
+        m_body.clear();
+        c.bodyBegin = 0;
         for (; k < c.xdataBegin; ++k) {
             const Tag& t = m_tags[k];
             if (t.code == 102) {
@@ -539,15 +542,10 @@ private:
         finishLinks();
         if (!m_st.ok())
             return m_st.es;
-        // Every handle referred to must now name an object.
-        for (std::uint64_t h : m_known) {
-            auto it = m_db->impl().byHandle.find(h);
-            if (it == m_db->impl().byHandle.end() || !it->second->object)
-                return Acad::eDwgObjectImproperlyRead;
-        }
-        for (const auto& [h, stub] : m_db->impl().byHandle)
-            if (!stub->object)
-                return Acad::eDanglingHandle;
+        // References resolve only to handles of records that are built, and every such
+        // record was built: no placeholder is left without its object.
+        if (m_added != m_known.size())
+            return Acad::eDwgObjectImproperlyRead;
         host::db::detail::relinkStandardObjects(m_db);
         auto& d = m_db->impl();
         if (d.blockTable.isNull() || d.modelSpace.isNull() || d.layerTable.isNull() || d.layerZero.isNull())
@@ -579,6 +577,7 @@ private:
             m_st.fail(Acad::eDwgObjectImproperlyRead);
             return false;
         }
+        ++m_added;
         if (c.xdict)
             m_xdicts.push_back({obj->objectId(), c.xdict});
         return true;
@@ -620,8 +619,7 @@ private:
             std::string_view k = r.table;
             AcDbObject* t = newTable(k);
             if (!t) {
-                m_skipped.insert(r.handle);
-                m_known.erase(r.handle);
+                m_st.fail(Acad::eDwgObjectImproperlyRead);
                 return;
             }
             resbuf* xd = xdataOf(r, c);
@@ -959,17 +957,22 @@ private:
             // Files without owners: the block the entity lies in, or the space.
             if (r.block) {
                 const Record& blk = m_records[r.block - 1];
-                Common bc = common(blk);
-                resolve(bc.owner, owner);
+                std::uint64_t bh = 0;
+                std::string_view bo = valueOf(blk, 330);
+                if (!bo.empty() && parseHandle(bo, bh))
+                    resolve(bh, owner);
                 if (owner.isNull())
                     owner = recordNamed(m_btrs, text(Tag{2, valueOf(blk, 2)}));
             } else {
                 owner = recordNamed(m_btrs, paper ? L"*PAPER_SPACE" : L"*MODEL_SPACE");
             }
         }
-        if (!AcDbBlockTableRecord::cast(peek(owner))) {
-            m_st.fail(Acad::eDwgObjectImproperlyRead);
-            return;
+        if (owner != m_lastBlock) {
+            if (!AcDbBlockTableRecord::cast(peek(owner))) {
+                m_st.fail(Acad::eDwgObjectImproperlyRead);
+                return;
+            }
+            m_lastBlock = owner;
         }
         AcDbEntity* e = makeEntity(r.type, b, n);
         if (!e) {
@@ -978,15 +981,19 @@ private:
             return;
         }
         // Common properties.
-        std::wstring layerName = L"0";
+        std::string_view layerName = "0";
         // Entities without a line type of their own follow their layer's.
-        AcDbObjectAccess::linetype(e) = recordNamed(m_linetypes, L"BYLAYER");
+        if (!m_haveByLayer) {
+            m_byLayer = recordNamed(m_linetypes, L"BYLAYER");
+            m_haveByLayer = true;
+        }
+        AcDbObjectAccess::linetype(e) = m_byLayer;
         AcCmColor col;
         bool haveColor = false;
         for (std::size_t k = 0; k < n; ++k) {
             const Tag& t = b[k];
             switch (t.code) {
-            case 8: layerName = text(t); break;
+            case 8: layerName = t.value; break;
             case 6: {
                 AcDbObjectId lt = recordNamed(m_linetypes, text(t));
                 if (!lt.isNull())
@@ -1012,7 +1019,12 @@ private:
         haveColor = colorCodesOf(b, n, col);
         if (haveColor)
             e->setColor(col);
-        AcDbObjectAccess::layer(e) = layerFor(layerName);
+        // Entities mostly come in runs on one layer: the name's bytes are compared first.
+        if (layerName != m_lastLayerName || m_lastLayer.isNull()) {
+            m_lastLayer = layerFor(m_text.decode(layerName));
+            m_lastLayerName = layerName;
+        }
+        AcDbObjectAccess::layer(e) = m_lastLayer;
         resbuf* xd = xdataOf(r, c);
         if (!m_st.ok()) {
             delete e;
@@ -1283,7 +1295,24 @@ private:
     std::vector<Tag> m_body;  // scratch: the pairs of records left for their kind
     std::vector<Record> m_records;
     std::pair<std::size_t, std::size_t> m_header{0, 0};
-    std::unordered_set<std::uint64_t> m_known, m_skipped;
+    // A set of handles filled once, then sealed (sorted) and only searched.
+    class HandleSet {
+    public:
+        void add(std::uint64_t h) { m_v.push_back(h); }
+        void seal()
+        {
+            if (!std::is_sorted(m_v.begin(), m_v.end()))
+                std::sort(m_v.begin(), m_v.end());
+        }
+        bool count(std::uint64_t h) const { return std::binary_search(m_v.begin(), m_v.end(), h); }
+        bool hasDuplicates() const { return std::adjacent_find(m_v.begin(), m_v.end()) != m_v.end(); }
+        std::size_t size() const { return m_v.size(); }
+        const std::vector<std::uint64_t>& values() const { return m_v; }
+
+    private:
+        std::vector<std::uint64_t> m_v;
+    };
+    HandleSet m_known, m_skipped;
     std::uint64_t m_next = 1, m_seed = 0;
     TextDecoder m_text;
     HeaderValues m_hv;
@@ -1293,6 +1322,11 @@ private:
     std::vector<std::size_t> m_blocks;
     std::vector<Entry> m_entries;
     std::vector<std::pair<AcDbObjectId, std::uint64_t>> m_xdicts;
+    // Caches of the entity loop.
+    AcDbObjectId m_lastBlock, m_lastLayer, m_byLayer;
+    std::string_view m_lastLayerName;
+    bool m_haveByLayer = false;
+    std::size_t m_added = 0;
 };
 
 }  // namespace

@@ -23,10 +23,13 @@ bool TagReader::nextLine(std::string_view& line)
     if (m_pos >= m_buf.size())
         return false;
     const char* start = m_buf.data() + m_pos;
-    std::size_t left = m_buf.size() - m_pos;
-    const void* nl = std::memchr(start, '\n', left);
-    std::size_t len = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - start) : left;
-    m_pos += nl ? len + 1 : len;
+    const char* end = m_buf.data() + m_buf.size();
+    // Lines of drawing files are short: a plain scan beats a library search here.
+    const char* p = start;
+    while (p < end && *p != '\n')
+        ++p;
+    std::size_t len = static_cast<std::size_t>(p - start);
+    m_pos += p < end ? len + 1 : len;
     if (len > 0 && start[len - 1] == '\r')
         --len;
     line = std::string_view(start, len);
@@ -46,8 +49,25 @@ Acad::ErrorStatus TagReader::next(Tag& tag)
     if (!nextLine(codeLine))
         return m_failed = Acad::eEndOfFile;
     ++m_line;
-    long long code = 0;
-    if (!parseInt(codeLine, code) || code < kMinFileCode || code > kMaxFileCode) {
+    // Fast path: blanks, up to four digits, blanks.
+    long long code = -1;
+    {
+        const char* p = codeLine.data();
+        const char* e = p + codeLine.size();
+        while (p < e && *p == ' ')
+            ++p;
+        const char* d = p;
+        long long v = 0;
+        while (p < e && *p >= '0' && *p <= '9' && p - d < 5)
+            v = v * 10 + (*p++ - '0');
+        while (p < e && (*p == ' ' || *p == '\t'))
+            ++p;
+        if (p == e && p != d && v <= kMaxFileCode)
+            code = v;
+        else if (!parseInt(codeLine, code))
+            code = -1;
+    }
+    if (code < kMinFileCode || code > kMaxFileCode) {
         // A last line without its line end is a cut file, not a bad code.
         bool cut = m_pos >= m_buf.size() && m_buf.back() != '\n';
         return m_failed = cut ? Acad::eEndOfFile : Acad::eInvalidDxfCode;
