@@ -205,3 +205,44 @@ TEST(GetOriginTest, GivesTheCentreOfTheSignedBulgeArcInPlan)
     EXPECT_EQ(QzGeFun::GetOrigin(AcGePoint3d(1, 1, 0), AcGePoint3d(1, 1, 0), 1.0, untouched), 0);
     EXPECT_EQ(untouched, AcGePoint3d(7, 7, 7));
 }
+
+// Reference values computed with ezdxf's bulge_to_arc (centre, radius, and the
+// counter-clockwise start and end angles of the arc entity).
+TEST(BorderTest, CentreRadiusAndArcAnglesAgreeWithEzdxf)
+{
+    struct Case {
+        double sx, sy, ex, ey, bulge, cx, cy, r, startAngle, endAngle;
+    };
+    const Case cases[] = {
+        {0, 0, 2, 0, 1, 1.0, 0.0, 1.0, 3.141592653589793, 0.0},
+        {0, 0, 2, 0, -1, 1.0, -1.2246467991473532e-16, 1.0, 1.2246467991473532e-16, 3.141592653589793},
+        {1, 2, 4, -3, 0.3, 6.291666666666668, 1.7749999999999992, 5.296447971151149, 3.099098564904643, -2.018259564363475},
+        {1, 2, 4, -3, -0.3, -1.2916666666666665, -2.7750000000000012, 5.296447971151149, -0.0424940886851498,
+         1.1233330892263185},
+        {-5, 7, 3, 3, 2.5, -3.0999999999999996, 0.7999999999999998, 6.48459713474939, 1.8681614720188202,
+         0.34613596356936077},
+        {-5, 7, 3, 3, -2.5, 1.1000000000000005, 9.2, 6.48459713474939, -1.273431181570973, -2.7954566900204325},
+        {10, 10, 10.001, 10, 0.001, 10.0005, 10.249999749999862, 0.2500002499998614, -1.5727963261282338,
+         -1.5687963274615664},
+        {0, 0, 0, 5, -0.05, 24.937499999999996, 2.4999999999999942, 25.062499999999996, 3.0416758621459077,
+         -3.041675862145908},
+    };
+    host::sim::resetSession();
+    for (const Case& c : cases) {
+        const CGeBorder border(AcGePoint2d(c.sx, c.sy), AcGePoint2d(c.ex, c.ey), c.bulge);
+        AcGePoint3d centre;
+        double radius = 0;
+        ASSERT_EQ(border.GetPointCent(centre), 1) << c.bulge;
+        ASSERT_EQ(border.GetRadius(radius), 1) << c.bulge;
+        EXPECT_NEAR(centre.x, c.cx, 1e-9) << c.sx << "," << c.sy << " bulge " << c.bulge;
+        EXPECT_NEAR(centre.y, c.cy, 1e-9) << c.sx << "," << c.sy << " bulge " << c.bulge;
+        EXPECT_NEAR(radius, c.r, 1e-9) << c.sx << "," << c.sy << " bulge " << c.bulge;
+        std::unique_ptr<AcDbCurve> curve(border.CreateCurve());
+        auto* arc = AcDbArc::cast(curve.get());
+        ASSERT_NE(arc, nullptr);
+        // Angles compared on the circle, so that 0 and 2π or -0.04 and 2π - 0.04 agree.
+        auto sameAngle = [](double a, double b) { return std::fabs(std::remainder(a - b, 2 * kPi)) < 1e-9; };
+        EXPECT_TRUE(sameAngle(arc->startAngle(), c.startAngle)) << arc->startAngle() << " vs " << c.startAngle;
+        EXPECT_TRUE(sameAngle(arc->endAngle(), c.endAngle)) << arc->endAngle() << " vs " << c.endAngle;
+    }
+}
