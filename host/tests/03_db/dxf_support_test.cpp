@@ -117,7 +117,7 @@ Sample makeSample()
     AcDbObjectId ms = db->modelSpaceId();
     auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 5, 0.5));
     line->setDatabaseDefaults(db);
-    line->setLayer(wallsId, true, true);
+    line->setLayer(wallsId);
     line->setLinetypeScale(2.0);
     line->setLineWeight(AcDb::kLnWt030);
     line->setThickness(0.25);
@@ -134,7 +134,7 @@ Sample makeSample()
     circle->setCenter(AcGePoint3d(-3, 4, 0));
     circle->setRadius(1.5);
     circle->setNormal(AcGeVector3d(0.6, 0, 0.8));
-    circle->setLayer(gridId, true, true);
+    circle->setLayer(gridId);
     AcCmColor rgb2;
     rgb2.setRGB(1, 2, 3);
     circle->setColor(rgb2);

@@ -31,30 +31,9 @@ namespace {
 
 constexpr double kRadToDeg = 180.0 / 3.14159265358979323846;
 
-// Reads an object's fields: makes it read-enabled for the writer's own use when no
-// open is outstanding (without going through an open, which would cost more than the
-// writing), so the writer never conflicts with the caller's own opens.
-class ReadAccess {
-public:
-    explicit ReadAccess(AcDbObject* obj) : m_obj(obj)
-    {
-        if (obj && !obj->isReadEnabled() && obj->isDatabaseResident()) {
-            ++AcDbObjectAccess::readers(obj);
-            m_marked = true;
-        }
-    }
-    ~ReadAccess()
-    {
-        if (m_marked)
-            --AcDbObjectAccess::readers(m_obj);
-    }
-    ReadAccess(const ReadAccess&) = delete;
-    ReadAccess& operator=(const ReadAccess&) = delete;
-
-private:
-    AcDbObject* m_obj;
-    bool m_marked = false;
-};
+// Reads an object's fields without an open, so the writer never conflicts with the
+// caller's own opens.
+using ReadAccess = host::db::detail::InternalRead;
 
 // True for an object the file holds: in memory and not (effectively) erased.
 bool isLive(AcDbObjectId id)
