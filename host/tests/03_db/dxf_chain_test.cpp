@@ -147,7 +147,8 @@ TEST(DxfChain, RefusesBadValuesWithoutLeavingNodes)
 
 TEST(DxfChain, NullHandleReadsAsNullName)
 {
-    std::vector<Tag> tags = tagsOf("340\n0\n");
+    const std::string buf = "340\n0\n";  // the tags view it
+    std::vector<Tag> tags = tagsOf(buf);
     resbuf* chain = nullptr;
     TextDecoder dec;
     ASSERT_EQ(readChain(tags.data(), tags.size(), dec, nullptr, chain), Acad::eOk);
