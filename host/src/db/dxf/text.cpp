@@ -1,13 +1,11 @@
 // Text values of drawing files: \U+XXXX escapes, UTF-8 and code-page decoding.
 #include "host/db/dxf/text.h"
 
-#include <iconv.h>
+#include "host/win/codepage.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <mutex>
 
 namespace host::dxf {
 namespace {
@@ -115,26 +113,6 @@ bool decodeUtf8(std::string_view bytes, std::wstring& out)
     return true;
 }
 
-const char* iconvName(int codePage)
-{
-    switch (codePage) {
-    case 936: return "GBK";
-    case 950: return "BIG5";
-    case 932: return "CP932";
-    case 949: return "CP949";
-    case 874: return "CP874";
-    case 1250: return "CP1250";
-    case 1251: return "CP1251";
-    case 1253: return "CP1253";
-    case 1254: return "CP1254";
-    case 1255: return "CP1255";
-    case 1256: return "CP1256";
-    case 1257: return "CP1257";
-    case 1258: return "CP1258";
-    default: return "CP1252";
-    }
-}
-
 }  // namespace
 
 void encodeText(const wchar_t* text, std::size_t length, std::string& out)
@@ -204,48 +182,18 @@ void TextDecoder::decode(std::string_view bytes, std::wstring& out) const
 void TextDecoder::decodeCodePage(std::string_view bytes, std::wstring& out) const
 {
     out.clear();
-    // One converter per code page, shared and guarded: decoding non-ASCII code-page text
-    // is rare, so the lock costs nothing that matters.
-    static std::mutex lock;
-    std::lock_guard<std::mutex> guard(lock);
-    static int openPage = -1;
-    static iconv_t cd = reinterpret_cast<iconv_t>(-1);
-    if (openPage != m_codePage) {
-        if (cd != reinterpret_cast<iconv_t>(-1))
-            iconv_close(cd);
-        cd = iconv_open("UTF-32LE", iconvName(m_codePage));
-        openPage = m_codePage;
-    }
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        for (char c : bytes)
-            out += static_cast<unsigned char>(c) < 0x80 ? static_cast<wchar_t>(c) : L'\xFFFD';
+    int n = bytes.empty() ? 0
+                          : MultiByteToWideChar(static_cast<UINT>(m_codePage), 0, bytes.data(),
+                                                static_cast<int>(bytes.size()), nullptr, 0);
+    if (n > 0) {
+        out.resize(static_cast<std::size_t>(n));
+        MultiByteToWideChar(static_cast<UINT>(m_codePage), 0, bytes.data(), static_cast<int>(bytes.size()),
+                            out.data(), n);
         return;
     }
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    std::string in(bytes);
-    char* src = in.data();
-    std::size_t srcLeft = in.size();
-    std::string buf(4 * in.size() + 8, '\0');
-    while (srcLeft > 0) {
-        char* dst = buf.data();
-        std::size_t dstLeft = buf.size();
-        std::size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-        std::size_t produced = (buf.size() - dstLeft) / 4;
-        for (std::size_t k = 0; k < produced; ++k) {
-            std::uint32_t u;
-            std::memcpy(&u, buf.data() + 4 * k, 4);
-            out += static_cast<wchar_t>(u);
-        }
-        if (r == static_cast<std::size_t>(-1)) {
-            if (errno == E2BIG)
-                continue;
-            // An unmappable or incomplete byte: one replacement character, then go on.
-            out += L'\xFFFD';
-            ++src;
-            --srcLeft;
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        }
-    }
+    // A code page the host has no table for: ASCII stays, every other byte is unknown.
+    for (char c : bytes)
+        out += static_cast<unsigned char>(c) < 0x80 ? static_cast<wchar_t>(c) : L'\xFFFD';
 }
 
 }  // namespace host::dxf
