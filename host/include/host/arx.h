@@ -22,6 +22,7 @@
 #include "host/db/dbents.h"
 #include "host/db/dbpl.h"
 #include "host/db/dbdict.h"
+#include "host/db/dbsort.h"
 #include "host/db/dbdatabase.h"
 #include "host/ap/dbapserv.h"
 // Areas add their public headers below as they land.

@@ -17,6 +17,7 @@
 #include "host/win/cstring.h"
 
 class AcDbEntity;
+class AcDbSortentsTable;
 class AcDbSymbolTableRecord;
 class AcDbSymbolTableIterator;
 
@@ -180,6 +181,12 @@ public:
     bool isFromExternalReference() const { return false; }
     const ACHAR* comments() const;
     Acad::ErrorStatus setComments(const ACHAR* text);
+
+    // The block's draw-order table (in its extension dictionary under "ACAD_SORTENTS"),
+    // opened in mode; with createIfNecessary a missing one is made (the record must then
+    // be open for write). eKeyNotFound (table null) when there is none.
+    Acad::ErrorStatus getSortentsTable(AcDbSortentsTable*& table, AcDb::OpenMode mode,
+                                       bool createIfNecessary = false);
 
     bool isValidName(const ACHAR* name) const override;
     // Host side: the entities in order of appending.
