@@ -40,10 +40,11 @@ std::vector<VertexData> readVertices(const AcDbPolyline& polyline)
     return vertices;
 }
 
-// Replaces the polyline's vertices by the given ones (the polyline is writable).
-void writeVertices(AcDbPolyline& polyline, const std::vector<VertexData>& vertices)
+// Replaces the polyline's vertices by the given ones (the polyline is writable). Without
+// widths the vertices get the host's default widths.
+void writeVertices(AcDbPolyline& polyline, const std::vector<VertexData>& vertices, bool withWidths = true)
 {
-    if (polyline.numVerts() == vertices.size()) {
+    if (withWidths && polyline.numVerts() == vertices.size()) {
         for (unsigned int i = 0; i < vertices.size(); ++i) {
             polyline.setPointAt(i, vertices[i].point);
             polyline.setBulgeAt(i, vertices[i].bulge);
@@ -53,8 +54,12 @@ void writeVertices(AcDbPolyline& polyline, const std::vector<VertexData>& vertic
     }
     while (polyline.numVerts() > 0)
         polyline.removeVertexAt(polyline.numVerts() - 1);
-    for (unsigned int i = 0; i < vertices.size(); ++i)
-        polyline.addVertexAt(i, vertices[i].point, vertices[i].bulge, vertices[i].startWidth, vertices[i].endWidth);
+    for (unsigned int i = 0; i < vertices.size(); ++i) {
+        if (withWidths)
+            polyline.addVertexAt(i, vertices[i].point, vertices[i].bulge, vertices[i].startWidth, vertices[i].endWidth);
+        else
+            polyline.addVertexAt(i, vertices[i].point, vertices[i].bulge);
+    }
 }
 
 }  // namespace
@@ -217,7 +222,7 @@ int CreatePoly(const AcGePoint3dArray& points, const AcGeDoubleArray& bulges, in
         vertices[i].point = plan(points[i]);
         vertices[i].bulge = bulges[i];
     }
-    writeVertices(*polyline, vertices);
+    writeVertices(*polyline, vertices, false);
     polyline->setElevation(points[0].z);
     polyline->setClosed(closed != 0);
     return 1;
