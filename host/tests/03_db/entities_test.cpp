@@ -102,3 +102,16 @@ TEST_F(DbTest, CurrentValuesRefuseRecordsOfOtherKindsOrDatabases)
     EXPECT_EQ(e->linetypeId(), db->continuousLinetype());
     e->close();
 }
+
+TEST(Entities, PointMovesWithItsTransform)
+{
+    AcDbPoint p(AcGePoint3d(1, 2, 3));
+    ASSERT_EQ(p.transformBy(AcGeMatrix3d::translation(AcGeVector3d(1, 1, 1))), Acad::eOk);
+    EXPECT_EQ(p.position(), AcGePoint3d(2, 3, 4));
+    AcDbExtents ext;
+    ASSERT_EQ(p.getGeomExtents(ext), Acad::eOk);
+    EXPECT_EQ(ext.minPoint(), ext.maxPoint());
+    AcRxObject* made = AcDbPoint::desc()->create();
+    EXPECT_NE(AcDbPoint::cast(made), nullptr);
+    delete made;
+}

@@ -1,4 +1,4 @@
-// The simple entities: AcDbLine, AcDbRay, AcDbCircle, AcDbArc and AcDbText.
+// The simple entities: AcDbLine, AcDbRay, AcDbCircle, AcDbArc, AcDbPoint and AcDbText.
 //
 // Coordinates are world coordinates, angles radians. Arcs and circles lie in the plane
 // of their normal through their centre; their angles are measured from the plane's x
@@ -220,6 +220,38 @@ private:
     double m_radius = 1.0;
     double m_start = 0.0, m_end = AcGe::kPi;
     double m_thickness = 0.0;
+};
+
+// A point entity (drawn in the database's point style).
+class AcDbPoint : public AcDbEntity {
+public:
+    ACRX_DECLARE_MEMBERS(AcDbPoint);
+    AcDbPoint();
+    explicit AcDbPoint(const AcGePoint3d& position);
+    ~AcDbPoint() override;
+
+    AcGePoint3d position() const;
+    Acad::ErrorStatus setPosition(const AcGePoint3d& p);
+    double thickness() const;
+    Acad::ErrorStatus setThickness(double t);
+    AcGeVector3d normal() const;
+    Acad::ErrorStatus setNormal(const AcGeVector3d& n);
+    // The angle of the x axis used to draw the point style, radians.
+    double ecsRotation() const;
+    Acad::ErrorStatus setEcsRotation(double angle);
+
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+    // The box of the position alone.
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
+    Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
+
+protected:
+    void listFields() const override;
+
+private:
+    AcGePoint3d m_position;
+    AcGeVector3d m_normal = AcGeVector3d::kZAxis;
+    double m_thickness = 0.0, m_ecsRotation = 0.0;
 };
 
 // A single line of text. The position is the insertion point; for every justification
