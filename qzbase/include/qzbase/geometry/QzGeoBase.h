@@ -70,9 +70,21 @@ public:
     G2d& operator=(const G2d&) { return *this; }
 };
 
+// Host curves built from entities. Each returns a new object registered with the
+// allocation tracker, or null on failure; the caller owns it, unregisters it (QZ_UNTRACK)
+// and deletes it.
 class QZBASE_API G3d {
 public:
     G3d& operator=(const G3d&) { return *this; }
+
+    // The unbounded line through the curve's start and end point.
+    static AcGeLine3d* CreateLine3d(const AcDbObjectId& id);
+    // The arc's circular arc: centre, normal, reference vector (the x axis of the arc's
+    // own plane, (1, 0, 0) for the normal +z), radius, start and end angle. Null, with a
+    // logged message, for an entity that is no arc.
+    static AcGeCircArc3d* CreateCirArc3d(const AcDbObjectId& id);
+    // CreateLine3d for a line, CreateCirArc3d for an arc; null, logged, for other kinds.
+    static AcGeCurve3d* CreateCurve3d(const AcDbObjectId& id);
 };
 
 }  // namespace QzFun::geo

@@ -1,0 +1,45 @@
+// Entity transforms and highlighting by object id, and the vertical projection of a
+// circular arc onto a plane as an elliptical arc.
+//
+// Transforms accept a matrix only when QzCheck::IsMatrixNormal holds; another matrix is
+// refused with the message box "传入TransformBy的矩阵非法！" (once per call) and RTERROR.
+// Transform and highlight functions answer RTNORM (5100) or RTERROR (-5001). Angles are
+// radians, counter-clockwise seen from +z.
+#pragma once
+
+#include <companion/QzCADBase.h>
+#include <host/arx.h>
+
+#include "qzbase/frame/QzExport.h"
+
+namespace QzFun::ent {
+
+// Opens the entity for write and transforms it: RTNORM when the host answered eOk.
+QZBASE_API int TransformBy(const AcDbObjectId id, const AcGeMatrix3d& matrix);
+// Transforms each entity in turn; RTNORM once the matrix passes (single failures, an
+// empty array included, do not change the result).
+QZBASE_API int TransformBy(const AcDbObjectIdArray& ids, const AcGeMatrix3d& matrix);
+QZBASE_API int Rotate(const AcDbObjectIdArray& ids, AcGeMatrix3d matrix);
+// Rotation by angle about the z direction through base.
+QZBASE_API int Rotate(const AcDbObjectIdArray& ids, AcGePoint3d base, double angle);
+QZBASE_API int Rotate(const AcDbObjectId id, AcGePoint3d base, double angle);
+// Translation by to - from, or by the vector.
+QZBASE_API int Move(const AcDbObjectIdArray& ids, AcGePoint3d from, AcGePoint3d to);
+QZBASE_API int Move(const AcDbObjectIdArray& ids, AcGeVector3d offset);
+QZBASE_API int Move(const AcDbObjectId id, AcGeVector3d offset);
+// Scaling by factor about base. The single-id form answers its entity's transform.
+QZBASE_API int Zoom(const AcDbObjectIdArray& ids, AcGePoint3d base, double factor);
+QZBASE_API int Zoom(const AcDbObjectId id, AcGePoint3d base, double factor);
+// As TransformBy; the single-id form also answers RTERROR after a caught exception,
+// printing "镜像出错,Id=<the id's 64-bit number>" on the command line.
+QZBASE_API int Mirror(AcDbObjectId id, AcGeMatrix3d matrix);
+QZBASE_API int Mirror(const AcDbObjectIdArray& ids, AcGeMatrix3d matrix);
+
+// Highlights the whole entity (the null sub-entity path, not in every viewport).
+// RTERROR for an invalid or erased id or an object that is no entity.
+QZBASE_API int HighLight(AcDbObjectId id);
+QZBASE_API int UnHighLight(AcDbObjectId id);
+QZBASE_API void HighLight(const AcDbObjectIdArray& ids);
+QZBASE_API void UnHighLight(const AcDbObjectIdArray& ids);
+
+}  // namespace QzFun::ent
