@@ -35,3 +35,4 @@
 #include "host/ed/selset.h"
 #include "host/ed/wcmatch.h"
 #include "host/ed/adsgeom.h"
+#include "host/ed/input.h"

@@ -7,6 +7,7 @@
 #include "editor_state.h"
 #include "host/sim/sim.h"
 #include "host/win/module.h"
+#include "input_internal.h"
 #include "selset_internal.h"
 
 namespace {
@@ -16,6 +17,7 @@ void resetEditorSession()
     host::ed::resetEditor();
     host::ed::resetSelectionSets();
     host::ed::resetPickfirst();
+    host::ed::resetInput();
     host::ed::resetSysVars();
 }
 

@@ -344,6 +344,7 @@ void addDefaults()
     // Command behaviour and input.
     addShort(L"CMDECHO", 1, false, shortRange(0, 1));
     addShort(L"CMDACTIVE", 0, true);
+    addShort(L"ERRNO", 0);
     addText(L"CMDNAMES", L"", true);
     addShort(L"FILEDIA", 1, false, shortRange(0, 1));
     addShort(L"CMDDIA", 1, false, shortRange(0, 1));
@@ -497,6 +498,12 @@ bool store(Var& v, const Value& value)
 void resetSysVars()
 {
     addDefaults();
+}
+
+void setErrno(short value)
+{
+    if (Var* v = find(L"ERRNO"))
+        v->value.s = value;
 }
 
 }  // namespace host::ed

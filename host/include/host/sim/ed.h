@@ -57,6 +57,24 @@ bool setUcs(const double origin[3], const double xAxis[3], const double yAxis[3]
 void setDocWindow(bool exists);
 void setDocWindowOrigin(int left, int top);
 
+// ---- scripted input ------------------------------------------------------------------
+
+// Queues the next answers of the input prompts, in order. Points are in the current UCS.
+void inputPoint(double x, double y, double z = 0);
+// Typed text followed by Enter (a keyword, a number, "x,y", a string).
+void inputText(const wchar_t* text);
+void inputEnter();
+void inputEsc();
+// A right-click in the drawing view: a prompt takes it as Enter.
+void inputRightClick();
+// A pick on the entity at the point (a pick point for a point prompt too).
+void inputPick(AcDbObjectId entity, double x, double y, double z = 0);
+// A pick on empty space at the point.
+void inputMiss(double x, double y, double z = 0);
+// Answers not used yet.
+int pendingInput();
+void clearInput();
+
 // ---- selection sets ------------------------------------------------------------------
 
 // Number of selection sets created and not yet freed.
