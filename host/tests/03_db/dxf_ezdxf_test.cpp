@@ -140,6 +140,8 @@ TEST_F(DxfEzdxf, HostFileOpensAuditsCleanAndHoldsTheSameContent)
     std::string cmd = std::string(kPython) + " " + scriptDir() + "check_host_file.py '" +
                       host::sim::realPath(L"C:\\sample.dwg") + "' '" + host::sim::realPath(L"C:\\sample.json") + "'";
     EXPECT_EQ(0, run(cmd, out)) << out;
+    if (std::getenv("QZ_DXF_VERBOSE"))
+        std::printf("%s", out.c_str());  // the checker's notes, audit fixes included
 }
 
 TEST_F(DxfEzdxf, EzdxfDrawingLoadsWithTheSameContent)

@@ -111,6 +111,31 @@ TEST_F(DxfMalformed, DamageIsRefusedWithItsOwnStatus)
         EXPECT_EQ(c.status, read(c.text)) << c.name;
 }
 
+TEST_F(DxfMalformed, OwnersRunningInACircleAreRefused)
+{
+    const std::string sub = hex(sample_.namedDict);
+    auto replaced = [this](const std::string& from, const std::string& to) {
+        std::string t = text_;
+        std::size_t at = t.find(from);
+        EXPECT_NE(std::string::npos, at) << from;
+        return at == std::string::npos ? t : t.replace(at, from.size(), to);
+    };
+    // The named-objects sub-dictionary made the owner of the named-objects dictionary.
+    const std::string nod = "  0\r\nDICTIONARY\r\n  5\r\nA\r\n330\r\n";
+    EXPECT_EQ(Acad::eDwgObjectImproperlyRead, read(replaced(nod + "0\r\n", nod + sub + "\r\n")));
+    // An extension dictionary owned by the xrecord it holds.
+    const std::string xdict = "  0\r\nDICTIONARY\r\n  5\r\n";
+    AcDbObjectId circleId;
+    ASSERT_EQ(Acad::eOk, sample_.db->getAcDbObjectId(circleId, false, sample_.circle));
+    AcDbObject* circle = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenAcDbObject(circle, circleId, AcDb::kForRead));
+    const std::string xd = hex(circle->extensionDictionary().handle());
+    circle->close();
+    const std::string own = xdict + xd + "\r\n330\r\n";
+    EXPECT_EQ(Acad::eDwgObjectImproperlyRead,
+              read(replaced(own + hex(sample_.circle) + "\r\n", own + hex(sample_.xrecord) + "\r\n")));
+}
+
 TEST_F(DxfMalformed, ACircleWithoutRadiusIsRefused)
 {
     std::string text = edit("(AcDbCircle\r\n(?: 39\r\n[^\r]*\r\n)? 10\r\n[^\r]*\r\n 20\r\n[^\r]*\r\n 30\r\n[^\r]*\r\n 40\r\n)[^\r]+", "$1-2.0");

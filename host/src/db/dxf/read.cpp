@@ -546,6 +546,8 @@ private:
         // record was built: no placeholder is left without its object.
         if (m_added != m_known.size())
             return Acad::eDwgObjectImproperlyRead;
+        if (!ownersEndAtTheDatabase())
+            return Acad::eDwgObjectImproperlyRead;
         host::db::detail::relinkStandardObjects(m_db);
         auto& d = m_db->impl();
         if (d.blockTable.isNull() || d.modelSpace.isNull() || d.layerTable.isNull() || d.layerZero.isNull())
@@ -563,6 +565,33 @@ private:
             d.cecolor = m_hv.cecolor;
         host::db::detail::setHandseed(m_db, AcDbHandle(std::max(m_seed, m_next)));
         return Acad::eOk;
+    }
+
+    // Every chain of owners ends at an object owned by the database: a file whose owners
+    // run in a circle would make every later walk up the owners run without end.
+    bool ownersEndAtTheDatabase()
+    {
+        enum : char { kUnknown = 0, kWalking = 1, kEnds = 2 };
+        std::unordered_map<const AcDbStub*, char> state;
+        state.reserve(m_db->impl().slots.size());
+        std::vector<const AcDbStub*> path;
+        for (const auto& slot : m_db->impl().slots) {
+            const AcDbStub* s = slot.get();
+            path.clear();
+            while (s && s->object) {
+                char& st = state[s];
+                if (st == kEnds)
+                    break;
+                if (st == kWalking)
+                    return false;
+                st = kWalking;
+                path.push_back(s);
+                s = s->object->ownerId().stub();
+            }
+            for (const AcDbStub* p : path)
+                state[p] = kEnds;
+        }
+        return true;
     }
 
     // Adds a built object under its record's handle and owner; takes ownership of obj.
