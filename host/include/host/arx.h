@@ -21,6 +21,7 @@
 #include "host/db/dbentity.h"
 #include "host/db/dbents.h"
 #include "host/db/dbpl.h"
+#include "host/db/dbelipse.h"
 #include "host/db/dbdict.h"
 #include "host/db/dbsort.h"
 #include "host/db/dbdatabase.h"
