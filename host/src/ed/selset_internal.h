@@ -15,7 +15,8 @@ bool createSelectionSet(const std::vector<AcDbObjectId>& ids, ads_name name);
 int openSelectionSetCount();
 // Frees every set.
 void resetSelectionSets();
-// Empties the pickfirst set.
+// Empties the pickfirst set and forgets the previous selection.
 void resetPickfirst();
+void resetPreviousSelection();
 
 }  // namespace host::ed

@@ -17,6 +17,7 @@ void resetEditorSession()
     host::ed::resetEditor();
     host::ed::resetSelectionSets();
     host::ed::resetPickfirst();
+    host::ed::resetPreviousSelection();
     host::ed::resetInput();
     host::ed::resetSysVars();
 }

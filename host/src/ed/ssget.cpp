@@ -8,7 +8,10 @@
 #include "host/ap/dbapserv.h"
 #include "host/db/dbentity.h"
 #include "host/db/dbsymtb.h"
+#include "host/db/dbents.h"
+#include "host/ed/coords.h"
 #include "host/ed/selset.h"
+#include "host/sim/ed.h"
 #include "host/rb/resbuf.h"
 #include "host/sim/sim.h"
 #include "selset_internal.h"
@@ -120,14 +123,141 @@ std::vector<Candidate> drawingEntities(AcDbDatabase* db)
     return out;
 }
 
+// Which entities a mode picks, before the filter.
+enum class Mode { All, AllThawed, Last, Implied, Previous, Window, Crossing, NotBuilt };
+
+Mode modeOf(const ACHAR* str, const void* pt1, const void* pt2)
+{
+    if (!str)
+        return Mode::NotBuilt;
+    if (isMode(str, L"X"))
+        return Mode::All;
+    if (isMode(str, L"A"))
+        return Mode::AllThawed;
+    if (isMode(str, L"L"))
+        return Mode::Last;
+    if (isMode(str, L"I"))
+        return Mode::Implied;
+    if (isMode(str, L"P"))
+        return Mode::Previous;
+    if (pt1 && pt2) {
+        if (isMode(str, L"W"))
+            return Mode::Window;
+        if (isMode(str, L"C"))
+            return Mode::Crossing;
+        if (isMode(str, L"B")) {
+            // A box drawn to the right is a window, to the left a crossing.
+            const double* a = static_cast<const double*>(pt1);
+            const double* b = static_cast<const double*>(pt2);
+            return b[X] >= a[X] ? Mode::Window : Mode::Crossing;
+        }
+    }
+    return Mode::NotBuilt;
+}
+
+// The members of the previous selection (the last set acedSSGet made).
+std::vector<AcDbObjectId>& previous()
+{
+    static std::vector<AcDbObjectId> ids;
+    return ids;
+}
+
+bool onThawedLayer(AcDbObjectId id)
+{
+    AcDbEntity* ent = nullptr;
+    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk || !ent)
+        return false;
+    const AcDbObjectId layerId = ent->layerId();
+    ent->close();
+    AcDbLayerTableRecord* layer = nullptr;
+    if (acdbOpenObject(layer, layerId, AcDb::kForRead) != Acad::eOk || !layer)
+        return true;
+    const bool frozen = layer->isFrozen();
+    layer->close();
+    return !frozen;
+}
+
+// A world box in plan from two corners given in the current UCS.
+struct Box {
+    double x0, y0, x1, y1;
+    bool contains(const AcGePoint3d& lo, const AcGePoint3d& hi) const
+    {
+        return lo.x >= x0 && hi.x <= x1 && lo.y >= y0 && hi.y <= y1;
+    }
+    bool overlaps(const AcGePoint3d& lo, const AcGePoint3d& hi) const
+    {
+        return lo.x <= x1 && hi.x >= x0 && lo.y <= y1 && hi.y >= y0;
+    }
+};
+
+Box boxOf(const void* pt1, const void* pt2)
+{
+    resbuf ucs{}, wcs{};
+    ucs.restype = wcs.restype = RTSHORT;
+    ucs.resval.rint = 1;
+    wcs.resval.rint = 0;
+    ads_point a, b;
+    acedTrans(static_cast<const double*>(pt1), &ucs, &wcs, 0, a);
+    acedTrans(static_cast<const double*>(pt2), &ucs, &wcs, 0, b);
+    return Box{std::min(a[X], b[X]), std::min(a[Y], b[Y]), std::max(a[X], b[X]), std::max(a[Y], b[Y])};
+}
+
+// Window: the entity lies wholly inside. Crossing: inside, or it crosses the border.
+bool inBox(AcDbObjectId id, const Box& box, bool crossing)
+{
+    AcDbEntity* ent = nullptr;
+    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk || !ent)
+        return false;
+    AcDbExtents ext;
+    bool hit = false;
+    if (ent->getGeomExtents(ext) == Acad::eOk) {
+        const AcGePoint3d lo = ext.minPoint(), hi = ext.maxPoint();
+        hit = box.contains(lo, hi);
+        if (!hit && crossing && box.overlaps(lo, hi)) {
+            const AcGePoint3d c[4] = {{box.x0, box.y0, lo.z}, {box.x1, box.y0, lo.z},
+                                      {box.x1, box.y1, lo.z}, {box.x0, box.y1, lo.z}};
+            for (int i = 0; i < 4 && !hit; ++i) {
+                AcDbLine edge(c[i], c[(i + 1) % 4]);
+                AcGePoint3dArray points;
+                const Acad::ErrorStatus es = ent->intersectWith(&edge, AcDb::kOnBothOperands, points);
+                // A kind whose crossings the host cannot compute counts by its box.
+                hit = es == Acad::eOk ? points.length() > 0 : es == Acad::eNotImplementedYet;
+            }
+        }
+    }
+    ent->close();
+    return hit;
+}
+
+// The last entity of the current space that is not erased; null when there is none.
+AcDbObjectId lastEntity(AcDbDatabase* db)
+{
+    AcDbObjectId last;
+    AcDbBlockTableRecord* space = nullptr;
+    if (acdbOpenObject(space, db->currentSpaceId(), AcDb::kForRead) != Acad::eOk || !space)
+        return last;
+    AcDbBlockTableRecordIterator* it = nullptr;
+    if (space->newIterator(it) == Acad::eOk && it) {
+        for (; !it->done(); it->step()) {
+            AcDbObjectId id;
+            if (it->getEntityId(id) == Acad::eOk)
+                last = id;
+        }
+        delete it;
+    }
+    space->close();
+    return last;
+}
+
 }  // namespace
 
 int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* filter, ads_name ss)
 {
     if (!ss)
         return RTERROR;
-    if (!str || !isMode(str, L"X")) {
-        host::sim::notImplemented("acedSSGet: interactive selection and modes other than X");
+    const Mode mode = modeOf(str, pt1, pt2);
+    if (mode == Mode::NotBuilt) {
+        host::sim::notImplemented("acedSSGet: interactive selection and the modes CP, WP, F and options");
         return RTERROR;
     }
     if (!filterIsBuilt(filter)) {
@@ -137,11 +267,51 @@ int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* 
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     if (!db)
         return RTERROR;
+
+    std::vector<Candidate> candidates;
+    switch (mode) {
+    case Mode::Last: {
+        const AcDbObjectId last = lastEntity(db);
+        if (!last.isNull())
+            candidates.push_back({last, db->currentSpaceId() != db->modelSpaceId()});
+        break;
+    }
+    case Mode::Implied:
+    case Mode::Previous: {
+        const std::vector<AcDbObjectId> from =
+            mode == Mode::Implied ? host::sim::pickfirstSet() : previous();
+        for (const Candidate& c : drawingEntities(db))
+            if (std::find(from.begin(), from.end(), c.id) != from.end())
+                candidates.push_back(c);
+        break;
+    }
+    default: candidates = drawingEntities(db); break;
+    }
+
+    const Box box = (mode == Mode::Window || mode == Mode::Crossing) ? boxOf(pt1, pt2) : Box{};
     std::vector<AcDbObjectId> ids;
-    for (const Candidate& c : drawingEntities(db))
-        if (!c.id.isErased() && passes(c, filter))
-            ids.push_back(c.id);
+    for (const Candidate& c : candidates) {
+        if (c.id.isErased() || !passes(c, filter))
+            continue;
+        if (mode == Mode::AllThawed && !onThawedLayer(c.id))
+            continue;
+        if ((mode == Mode::Window || mode == Mode::Crossing) && !inBox(c.id, box, mode == Mode::Crossing))
+            continue;
+        ids.push_back(c.id);
+    }
     if (ids.empty())
         return RTERROR;
-    return host::ed::createSelectionSet(ids, ss) ? RTNORM : RTERROR;
+    if (!host::ed::createSelectionSet(ids, ss))
+        return RTERROR;
+    previous() = ids;
+    return RTNORM;
 }
+
+namespace host::ed {
+
+void resetPreviousSelection()
+{
+    previous().clear();
+}
+
+}  // namespace host::ed

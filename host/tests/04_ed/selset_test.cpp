@@ -404,3 +404,91 @@ TEST_F(SelSet, SelectionDetailsGiveTheMemberAndNoMarker)
 }
 
 }  // namespace
+
+namespace {
+
+class SSGetModes : public SSGetX {
+protected:
+    static AcDbObjectId LineAt(double x0, double y0, double x1, double y1)
+    {
+        AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+        AcDbBlockTable* table = nullptr;
+        EXPECT_EQ(Acad::eOk, db->getBlockTable(table, AcDb::kForRead));
+        AcDbBlockTableRecord* space = nullptr;
+        EXPECT_EQ(Acad::eOk, table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite));
+        table->close();
+        auto* line = new AcDbLine(AcGePoint3d(x0, y0, 0), AcGePoint3d(x1, y1, 0));
+        AcDbObjectId id;
+        EXPECT_EQ(Acad::eOk, space->appendAcDbEntity(id, line));
+        line->close();
+        space->close();
+        return id;
+    }
+    static std::vector<AcDbObjectId> Select(const wchar_t* mode, const ads_point a = nullptr,
+                                            const ads_point b = nullptr, int expectedRc = RTNORM)
+    {
+        ads_name ss = {-7, -7};
+        const int rc = acedSSGet(mode, a, b, nullptr, ss);
+        EXPECT_EQ(expectedRc, rc) << "mode " << testing::PrintToString(std::wstring(mode));
+        std::vector<AcDbObjectId> ids;
+        if (rc != RTNORM)
+            return ids;
+        Adesk::Int32 n = 0;
+        acedSSLength(ss, &n);
+        for (Adesk::Int32 i = 0; i < n; ++i) {
+            ads_name e;
+            AcDbObjectId id;
+            acedSSName(ss, i, e);
+            acdbGetObjectId(id, e);
+            ids.push_back(id);
+        }
+        acedSSFree(ss);
+        return ids;
+    }
+};
+
+TEST_F(SSGetModes, WindowTakesWhatLiesInsideCrossingAlsoWhatCrossesTheBorder)
+{
+    const AcDbObjectId inside = LineAt(1, 1, 2, 2);
+    const AcDbObjectId crossing = LineAt(5, 5, 20, 5);
+    const AcDbObjectId outside = LineAt(30, 30, 40, 40);
+    const AcDbObjectId nearby = LineAt(9, 13, 13, 9);  // its box overlaps the window, the line misses
+    (void)outside;
+    (void)nearby;
+    const ads_point lo = {0, 0, 0}, hi = {10, 10, 0};
+    EXPECT_EQ(std::vector<AcDbObjectId>{inside}, Select(L"_W", lo, hi));
+    EXPECT_EQ((std::vector<AcDbObjectId>{inside, crossing}), Select(L"_C", hi, lo));
+    EXPECT_EQ(std::vector<AcDbObjectId>{inside}, Select(L"_B", lo, hi)) << "drawn to the right";
+    EXPECT_EQ((std::vector<AcDbObjectId>{inside, crossing}), Select(L"_B", hi, lo)) << "drawn to the left";
+    const ads_point far0 = {100, 100, 0}, far1 = {110, 110, 0};
+    EXPECT_TRUE(Select(L"_W", far0, far1, RTERROR).empty());
+}
+
+TEST_F(SSGetModes, WindowCornersAreInTheCurrentUcs)
+{
+    const AcDbObjectId line = LineAt(101, 1, 102, 2);
+    const double origin[3] = {100, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
+    ASSERT_TRUE(host::sim::setUcs(origin, x, y));
+    const ads_point lo = {0, 0, 0}, hi = {10, 10, 0};
+    EXPECT_EQ(std::vector<AcDbObjectId>{line}, Select(L"W", lo, hi));
+}
+
+TEST_F(SSGetModes, LastImpliedPreviousAndAll)
+{
+    const AcDbObjectId a = LineAt(0, 0, 1, 1), b = LineAt(2, 2, 3, 3);
+    EXPECT_EQ(std::vector<AcDbObjectId>{b}, Select(L"_L"));
+    EXPECT_TRUE(Select(L"_I", nullptr, nullptr, RTERROR).empty()) << "no pickfirst set";
+
+    ads_name na, pick;
+    Name(a, na);
+    ASSERT_EQ(RTNORM, acedSSAdd(na, nullptr, pick));
+    ASSERT_EQ(RTNORM, acedSSSetFirst(pick, nullptr));
+    acedSSFree(pick);
+    EXPECT_EQ(std::vector<AcDbObjectId>{a}, Select(L"_I"));
+    EXPECT_EQ(std::vector<AcDbObjectId>{a}, Select(L"_P")) << "the set made just before";
+    EXPECT_EQ((std::vector<AcDbObjectId>{a, b}), Select(L"_A"));
+    Erase(a);
+    EXPECT_EQ(std::vector<AcDbObjectId>{b}, Select(L"_P")) << "erased members drop out";
+}
+
+}  // namespace

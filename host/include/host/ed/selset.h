@@ -49,13 +49,20 @@ int acedXformSS(const ads_name ssname, ads_matrix genmat);
 // keeps its own copy of the members (host::sim::pickfirstSet reads it).
 int acedSSSetFirst(const ads_name pset, const ads_name unused);
 
-// Selects entities into a new set. Built: the mode "X" (or "_X", any case), every
-// entity of the working database's model and paper spaces that passes the filter, in
-// creation order, with no interaction. The filter is a chain of conditions that must
-// all hold: 0 (or RTDXF0) the entity's type name ("LINE", "ARC", ...), 8 the layer name,
-// 6 the line type name (names and types as wild-card patterns, see acutWcMatch, without
+// Selects entities into a new set, without interaction, by the mode (a leading '_' and
+// the case do not matter):
+//   "X"  every entity of the working database's model and paper spaces;
+//   "A"  the same, without entities on frozen layers;
+//   "L"  the last entity of the current space;
+//   "I"  the pickfirst set (acedSSSetFirst); "P" the previous set acedSSGet made;
+//   "W"  pt1 and pt2 (ads_point corners, current UCS, plan view): entities wholly inside;
+//   "C"  the same corners: entities inside or crossing the border;
+//   "B"  a window when pt2 lies right of pt1, else a crossing.
+// Members come in creation order. The filter is a chain of conditions that must all
+// hold: 0 (or RTDXF0) the entity's type name ("LINE", "ARC", ...), 8 the layer name, 6
+// the line type name (names and types as wild-card patterns, see acutWcMatch, without
 // regard to case), 62 the colour index, 67 the space (0 model, 1 paper). RTNORM with the
 // new set in ss; RTERROR, ss untouched, when nothing passes, there is no working
-// database or 128 sets are open. Other modes, interactive selection and other filter
-// codes are not built: RTERROR and a note.
+// database or 128 sets are open. Interactive selection, the modes "CP", "WP" and "F",
+// the option texts and other filter codes are not built: RTERROR and a note.
 int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* filter, ads_name ss);
