@@ -15,14 +15,15 @@ namespace dxftest {
 struct Sample {
     AcDbDatabase* db = nullptr;  // owned by the caller (delete)
     AcDbHandle line, arc, circle, text, polyline, ray, paperLine, blockLine, erased;
-    AcDbHandle walls, grid, dashed, style, xrecord, namedDict, namedRow;
+    AcDbHandle walls, grid, dashed, style, xrecord, namedDict, namedRow, sortents;
 };
 
 // A database built with the default drawing plus: layers "WALLS" and "轴网", line type
 // "DASHED", text style "QZ", applications "QZAPP" and "QZ_轴网", a block "BLK", model
 // space entities of every kind (with extended data, an extension dictionary holding an
 // xrecord), a paper-space line, an erased line, a UCS, a view, a named-objects
-// sub-dictionary with an xrecord and a nested dictionary.
+// sub-dictionary with an xrecord and a nested dictionary, and a draw order of model space
+// (the text at the bottom, the line on top).
 Sample makeSample();
 
 // Compares two databases object by object in handle order: class, handle, owner,

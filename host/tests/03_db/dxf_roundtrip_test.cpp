@@ -2,6 +2,9 @@
 // readDwgFile and saveAs keep their file-level promises (statuses, backups, sharing).
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "dxf_fixture.h"
 #include "host/db/detail/internals.h"
 #include "host/db/dxf/drawing.h"
@@ -44,6 +47,8 @@ protected:
 TEST_F(DxfFile, WrittenTextReadsBackAsTheSameDatabase)
 {
     std::string text = dxftest::dxfText(sample_.db);
+    if (std::getenv("QZ_DXF_DUMP"))
+        std::fwrite(text.data(), 1, text.size(), stderr);
     AcDbDatabase back(false, true);
     ASSERT_EQ(Acad::eOk, host::dxf::readDrawing(text, &back));
     expectSameDatabase(sample_.db, &back);

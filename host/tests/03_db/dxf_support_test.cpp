@@ -230,6 +230,29 @@ Sample makeSample()
     sub->close();
     s.namedDict = handleOf(subId);
     s.namedRow = handleOf(rowId);
+
+    // Draw order of model space: the text at the bottom, the line on top.
+    AcDbObject* msObj = nullptr;
+    EXPECT_EQ(Acad::eOk, acdbOpenAcDbObject(msObj, ms, AcDb::kForWrite));
+    EXPECT_EQ(Acad::eOk, msObj->createExtensionDictionary());
+    AcDbObjectId msDictId = msObj->extensionDictionary();
+    msObj->close();
+    AcDbDictionary* msDict = nullptr;
+    EXPECT_EQ(Acad::eOk, acdbOpenObject(msDict, msDictId, AcDb::kForWrite));
+    auto* sortents = new AcDbSortentsTable;
+    AcDbObjectId sortId;
+    EXPECT_EQ(Acad::eOk, msDict->setAt(L"ACAD_SORTENTS", sortents, sortId));
+    msDict->close();
+    EXPECT_EQ(Acad::eOk, sortents->setBlockId(ms));
+    AcDbObjectId textId, unused;
+    EXPECT_EQ(Acad::eOk, db->getAcDbObjectId(textId, false, s.text));
+    AcDbObjectIdArray bottom, top;
+    bottom.append(textId);
+    top.append(lineId);
+    EXPECT_EQ(Acad::eOk, sortents->moveToBottom(bottom));
+    EXPECT_EQ(Acad::eOk, sortents->moveToTop(top));
+    sortents->close();
+    s.sortents = handleOf(sortId);
     return s;
 }
 
@@ -428,6 +451,18 @@ void sameObject(AcDbObject* a, AcDbObject* b)
             eb.emplace_back(wide(y->entries()[i].key), y->entries()[i].id.handle());
         EXPECT_EQ(ea, eb) << "entries of dictionary " << h.value();
         EXPECT_EQ(x->isTreatElementsAsHard(), y->isTreatElementsAsHard());
+    } else if (auto* x = AcDbSortentsTable::cast(a)) {
+        auto* y = AcDbSortentsTable::cast(b);
+        EXPECT_EQ(x->blockId().handle(), y->blockId().handle());
+        AcDbObjectIdArray ox, oy;
+        EXPECT_EQ(Acad::eOk, x->getFullDrawOrder(ox));
+        EXPECT_EQ(Acad::eOk, y->getFullDrawOrder(oy));
+        std::vector<AcDbHandle> hx, hy;
+        for (int i = 0; i < ox.length(); ++i)
+            hx.push_back(ox[i].handle());
+        for (int i = 0; i < oy.length(); ++i)
+            hy.push_back(oy[i].handle());
+        EXPECT_EQ(hx, hy) << "draw order of " << h.value();
     } else if (auto* x = AcDbXrecord::cast(a)) {
         EXPECT_EQ(chainText(x->chain()), chainText(AcDbXrecord::cast(b)->chain())) << "data of " << h.value();
     }

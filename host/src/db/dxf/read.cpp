@@ -21,6 +21,7 @@
 #include "host/db/dbdict.h"
 #include "host/db/dbents.h"
 #include "host/db/dbpl.h"
+#include "host/db/dbsort.h"
 #include "host/db/detail/internals.h"
 #include "host/db/dxf/chain.h"
 #include "host/db/dxf/drawing.h"
@@ -231,7 +232,8 @@ private:
         if (r.section == Section::Blocks || r.section == Section::Entities)
             return r.type != "BLOCK" && r.type != "ENDBLK" ? isEntityType(r.type) : false;
         if (r.section == Section::Objects)
-            return r.type == "DICTIONARY" || r.type == "XRECORD" || r.type == "ACDBDICTIONARYWDFLT";
+            return r.type == "DICTIONARY" || r.type == "XRECORD" || r.type == "ACDBDICTIONARYWDFLT" ||
+                   r.type == "SORTENTSTABLE";
         return false;
     }
 
@@ -455,6 +457,7 @@ private:
             }
         // The scratch holds one record's body at a time.
         m_body.clear();
+        bool sawHandle = false;
         c.bodyBegin = 0;
         for (; k < c.xdataBegin; ++k) {
             const Tag& t = m_tags[k];
@@ -468,7 +471,13 @@ private:
                         m_st.fail(Acad::eBadNumber);
                 continue;
             }
-            if ((t.code == 5 && r.type != "DIMSTYLE") || (t.code == 105 && r.type == "DIMSTYLE") || t.code == 100)
+            // The record's own handle is its first 5 (105 for dimension styles); later 5
+            // pairs belong to the kind (the sort handles of a draw-order table).
+            if (!sawHandle && ((t.code == 5 && r.type != "DIMSTYLE") || (t.code == 105 && r.type == "DIMSTYLE"))) {
+                sawHandle = true;
+                continue;
+            }
+            if (t.code == 100)
                 continue;
             if (t.code == 330 && !c.haveOwner) {
                 if (!parseHandle(t.value, c.owner))
@@ -1234,7 +1243,39 @@ private:
         if (!m_st.ok())
             return;
         AcDbObject* obj = nullptr;
-        if (r.type == "DICTIONARY" || r.type == "ACDBDICTIONARYWDFLT") {
+        if (r.type == "SORTENTSTABLE") {
+            // The block, then pairs of entity handle (331) and sort handle (5).
+            DrawOrder d;
+            std::uint64_t entity = 0;
+            for (std::size_t k = 0; k < n; ++k) {
+                std::uint64_t h = 0;
+                int code = b[k].code;
+                if (code != 330 && code != 331 && code != 5)
+                    continue;
+                if (!parseHandle(b[k].value, h)) {
+                    m_st.fail(Acad::eBadNumber);
+                    return;
+                }
+                if (code == 330)
+                    d.block = h;
+                else if (code == 331)
+                    entity = h;
+                else if (entity != 0)
+                    d.sortHandles.emplace_back(entity, h), entity = 0;
+            }
+            if (!m_known.count(d.block)) {
+                m_st.fail(Acad::eDanglingHandle);
+                return;
+            }
+            for (const auto& [e, sh] : d.sortHandles)
+                if (!m_known.count(e) && !m_skipped.count(e)) {
+                    m_st.fail(Acad::eDanglingHandle);
+                    return;
+                }
+            d.table = r.handle;
+            m_drawOrders.push_back(std::move(d));
+            obj = new AcDbSortentsTable;
+        } else if (r.type == "DICTIONARY" || r.type == "ACDBDICTIONARYWDFLT") {
             auto* d = new AcDbDictionary;
             std::wstring entryKey;
             bool haveKey = false;
@@ -1302,6 +1343,8 @@ private:
                 return;
             }
         }
+        for (const DrawOrder& d : m_drawOrders)
+            applyDrawOrder(d);
         for (const auto& [objId, xdictHandle] : m_xdicts) {
             AcDbObjectId xd;
             if (!resolve(xdictHandle, xd)) {
@@ -1317,6 +1360,47 @@ private:
         std::uint64_t dict, child;
         std::wstring key;
     };
+
+    struct DrawOrder {
+        std::uint64_t table = 0, block = 0;
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> sortHandles;  // entity, sort handle
+    };
+
+    // Orders the block's entities by sort handle (their own handle when not listed) and
+    // gives the table that order.
+    void applyDrawOrder(const DrawOrder& d)
+    {
+        AcDbObjectId tableId, blockId;
+        resolve(d.table, tableId);
+        resolve(d.block, blockId);
+        auto* btr = AcDbBlockTableRecord::cast(peek(blockId));
+        if (!btr) {
+            m_st.fail(Acad::eDwgObjectImproperlyRead);
+            return;
+        }
+        std::unordered_map<std::uint64_t, std::uint64_t> sortOf(d.sortHandles.begin(), d.sortHandles.end());
+        std::vector<std::pair<std::uint64_t, AcDbObjectId>> keyed;
+        const AcDbObjectIdArray& ents = btr->entityIds();
+        for (int i = 0; i < ents.length(); ++i) {
+            std::uint64_t h = ents[i].handle().value();
+            auto it = sortOf.find(h);
+            keyed.emplace_back(it == sortOf.end() ? h : it->second, ents[i]);
+        }
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        AcDbObjectIdArray order;
+        for (const auto& k : keyed)
+            order.append(k.second);
+        AcDbSortentsTable* t = nullptr;
+        if (acdbOpenObject(t, tableId, AcDb::kForWrite) != Acad::eOk) {
+            m_st.fail(Acad::eDwgObjectImproperlyRead);
+            return;
+        }
+        t->setBlockId(blockId);
+        if (order.length() > 0)
+            t->setRelativeDrawOrder(order);
+        t->close();
+    }
 
     std::string_view m_bytes;
     AcDbDatabase* m_db;
@@ -1350,6 +1434,7 @@ private:
     std::map<std::wstring, AcDbObjectId> m_layers, m_linetypes, m_styles, m_dimstyles, m_btrs;
     std::vector<std::size_t> m_blocks;
     std::vector<Entry> m_entries;
+    std::vector<DrawOrder> m_drawOrders;
     std::vector<std::pair<AcDbObjectId, std::uint64_t>> m_xdicts;
     // Caches of the entity loop.
     AcDbObjectId m_lastBlock, m_lastLayer, m_byLayer;

@@ -6,6 +6,7 @@
 // Erased objects, and objects owned by erased ones, are left out. BLOCK and ENDBLK
 // markers, which the database has no objects for, take handles from the seed upwards,
 // and the file's $HANDSEED lies past them.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -16,6 +17,7 @@
 #include "host/db/dbdict.h"
 #include "host/db/dbents.h"
 #include "host/db/dbpl.h"
+#include "host/db/dbsort.h"
 #include "host/db/detail/internals.h"
 #include "host/db/dxf/chain.h"
 #include "host/db/dxf/drawing.h"
@@ -723,6 +725,11 @@ private:
                 m_w.text(3, entries[i].key.GetString());
                 m_w.handle(code, handleOf(entries[i].id));
             }
+        } else if (auto* t = AcDbSortentsTable::cast(obj)) {
+            begin("SORTENTSTABLE", t);
+            m_w.raw(100, "AcDbSortentsTable");
+            m_w.handle(330, handleOf(t->blockId()));
+            writeDrawOrder(t);
         } else if (auto* x = AcDbXrecord::cast(obj)) {
             begin("XRECORD", x);
             m_w.raw(100, "AcDbXrecord");
@@ -735,6 +742,28 @@ private:
             return Acad::eNotImplementedYet;
         }
         return writeXData(obj);
+    }
+
+    // The draw order as files keep it: each entity gets a sort handle, and entities are
+    // drawn by ascending sort handle. The i-th drawn entity gets the i-th smallest of the
+    // block's entity handles; only entities whose sort handle is not their own are listed.
+    void writeDrawOrder(AcDbSortentsTable* t)
+    {
+        AcDbObjectIdArray order;
+        if (t->getFullDrawOrder(order) != Acad::eOk)
+            return;
+        std::vector<std::uint64_t> sorted;
+        sorted.reserve(static_cast<std::size_t>(order.length()));
+        for (int i = 0; i < order.length(); ++i)
+            sorted.push_back(handleOf(order[i]));
+        std::sort(sorted.begin(), sorted.end());
+        for (int i = 0; i < order.length(); ++i) {
+            std::uint64_t own = handleOf(order[i]);
+            if (own == 0 || own == sorted[static_cast<std::size_t>(i)])
+                continue;
+            m_w.handle(331, own);
+            m_w.handle(5, sorted[static_cast<std::size_t>(i)]);
+        }
     }
 
     // A pointer to an object that is gone is written as the null handle, as the pointer
