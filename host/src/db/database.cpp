@@ -173,15 +173,8 @@ void relinkStandardObjects(AcDbDatabase* db)
         else if (AcDbDictionary::cast(o) && o->ownerId().isNull() && d.namedObjects.isNull()) d.namedObjects = id;
     }
     auto find = [&](AcDbObjectId table, const ACHAR* name) {
-        AcDbObjectId id;
-        if (auto* t = peekAs<AcDbSymbolTable>(table))
-            for (const AcDbObjectId& r : t->recordIds())
-                if (auto* rec = peekAs<AcDbSymbolTableRecord>(r))
-                    if (sameName(rec->nameRef(), name)) {
-                        id = r;
-                        break;
-                    }
-        return id;
+        auto* t = peekAs<AcDbSymbolTable>(table);
+        return t ? t->lookup(name, true) : AcDbObjectId();
     };
     d.modelSpace = find(d.blockTable, ACDB_MODEL_SPACE);
     d.paperSpace = find(d.blockTable, ACDB_PAPER_SPACE);

@@ -20,7 +20,11 @@ struct AcDbObjectAccess {
     static int& notifiers(AcDbObject* o) { return o->m_notifiers; }
     static bool& writer(AcDbObject* o) { return o->m_writer; }
     static resbuf*& xdata(AcDbObject* o) { return o->m_pXData; }
-    static AcDbObjectIdArray& records(AcDbSymbolTable* t) { return t->m_records; }
+    static AcDbObjectIdArray& records(AcDbSymbolTable* t)
+    {
+        t->m_indexStale = true;
+        return t->m_records;
+    }
     static AcDbObjectIdArray& entities(AcDbBlockTableRecord* b) { return b->m_entities; }
     static AcDbObjectId& layer(AcDbEntity* e) { return e->m_layer; }
     static AcDbObjectId& linetype(AcDbEntity* e) { return e->m_linetype; }

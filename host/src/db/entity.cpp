@@ -96,14 +96,7 @@ ACHAR* recordName(AcDbObjectId id)
 AcDbObjectId recordByName(AcDbObjectId tableId, const ACHAR* name)
 {
     auto* table = peekAs<AcDbSymbolTable>(tableId);
-    if (table == nullptr || name == nullptr)
-        return AcDbObjectId();
-    for (const AcDbObjectId& id : table->recordIds()) {
-        auto* rec = peekAs<AcDbSymbolTableRecord>(id);
-        if (rec != nullptr && !rec->isErased() && sameName(rec->nameRef(), name))
-            return id;
-    }
-    return AcDbObjectId();
+    return table ? table->lookup(name) : AcDbObjectId();
 }
 
 // A live record of the class usable by the entity (same database when resident).

@@ -1,6 +1,9 @@
 // Symbol tables, their records and iterators; block table records with the entity
 // append and the entity iterator.
 #include <cwchar>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "dbimpl.h"
 #include "host/rb/resbuf.h"
@@ -34,34 +37,44 @@ HOST_RX_CONS(AcDbViewportTableRecord, AcDbAbstractViewTableRecord, L"VPORT")
 // ---- AcDbSymbolTable -------------------------------------------------------------------
 
 AcDbSymbolTable::AcDbSymbolTable() = default;
-AcDbSymbolTable::~AcDbSymbolTable() = default;
 AcRxClass* AcDbSymbolTable::recordClass() const { return AcDbSymbolTableRecord::desc(); }
 
-namespace {
-// The record of the table named name: a live one first, else (with erased) an erased one.
-AcDbObjectId findRecord(const AcDbObjectIdArray& records, const ACHAR* name, bool erased)
+struct AcDbSymbolTable::NameIndex {
+    std::unordered_map<std::wstring, std::vector<AcDbObjectId>> byName;
+};
+
+AcDbSymbolTable::~AcDbSymbolTable() { delete m_index; }
+
+AcDbObjectId AcDbSymbolTable::lookup(const ACHAR* name, bool erased) const
 {
     if (name == nullptr)
         return AcDbObjectId();
-    const std::wstring key = upper(name);
+    if (m_index == nullptr)
+        m_index = new NameIndex;
+    if (m_indexStale) {
+        m_index->byName.clear();
+        for (const AcDbObjectId& id : m_records)
+            if (auto* rec = peekAs<AcDbSymbolTableRecord>(id))
+                m_index->byName[upper(rec->nameRef())].push_back(id);
+        m_indexStale = false;
+    }
+    auto it = m_index->byName.find(upper(name));
+    if (it == m_index->byName.end())
+        return AcDbObjectId();
     AcDbObjectId erasedMatch;
-    for (const AcDbObjectId& id : records) {
-        auto* rec = peekAs<AcDbSymbolTableRecord>(id);
-        if (rec == nullptr || upper(rec->nameRef()) != key)
-            continue;
-        if (!rec->isErased())
+    for (const AcDbObjectId& id : it->second) {
+        if (!id.isErased())
             return id;
         if (erased && erasedMatch.isNull())
             erasedMatch = id;
     }
     return erasedMatch;
 }
-}  // namespace
 
 Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR* name, AcDbObjectId& id, bool getErased) const
 {
     assertReadEnabled();
-    const AcDbObjectId found = findRecord(m_records, name, getErased);
+    const AcDbObjectId found = lookup(name, getErased);
     if (found.isNull())
         return Acad::eKeyNotFound;
     id = found;
@@ -73,7 +86,7 @@ Acad::ErrorStatus AcDbSymbolTable::openRecord(const ACHAR* name, AcDbObject*& re
 {
     rec = nullptr;
     assertReadEnabled();
-    const AcDbObjectId found = findRecord(m_records, name, openErased);
+    const AcDbObjectId found = lookup(name, openErased);
     if (found.isNull()) {
         int injected = 0;
         if (host::sim::takeFault(host::sim::Fault::Open, injected))
@@ -97,7 +110,7 @@ Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR* name, AcDbSymbolTableRecor
 bool AcDbSymbolTable::has(const ACHAR* name) const
 {
     assertReadEnabled();
-    return !findRecord(m_records, name, false).isNull();
+    return !lookup(name).isNull();
 }
 
 bool AcDbSymbolTable::has(AcDbObjectId id) const
@@ -126,10 +139,11 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& id, AcDbSymbolTableRecord* 
         return Acad::eNotThatKindOfClass;
     if (!rec->isValidName(rec->nameRef()))
         return Acad::eInvalidSymbolTableName;
-    if (!findRecord(m_records, rec->nameRef(), false).isNull())
+    if (!lookup(rec->nameRef()).isNull())
         return Acad::eDuplicateRecordName;
     id = addObject(database(), rec, objectId());
     m_records.append(id);
+    m_indexStale = true;
     AcDbObjectAccess::openForWriteNew(rec);
     return Acad::eOk;
 }
@@ -275,9 +289,10 @@ Acad::ErrorStatus AcDbSymbolTableRecord::setName(const ACHAR* name)
     if (!isValidName(name))
         return Acad::eInvalidSymbolTableName;
     if (auto* table = peekAs<AcDbSymbolTable>(ownerId())) {
-        const AcDbObjectId other = findRecord(table->recordIds(), name, false);
+        const AcDbObjectId other = table->lookup(name);
         if (!other.isNull() && other != objectId())
             return Acad::eDuplicateRecordName;
+        table->namesChanged();
     }
     m_name = name;
     return Acad::eOk;

@@ -159,3 +159,23 @@ TEST_F(DbTest, LayerRecordStoresItsProperties)
     EXPECT_FALSE(zero->isFrozen());
     zero->close();
 }
+
+TEST_F(DbTest, RenamedRecordIsFoundUnderItsNewNameOnly)
+{
+    AcDbLayerTable* lt = nullptr;
+    ASSERT_EQ(db->getLayerTable(lt, AcDb::kForWrite), Acad::eOk);
+    auto* rec = new AcDbLayerTableRecord;
+    rec->setName(L"Old");
+    AcDbObjectId id;
+    ASSERT_EQ(lt->add(id, rec), Acad::eOk);
+    EXPECT_TRUE(lt->has(L"old"));
+    ASSERT_EQ(rec->setName(L"New"), Acad::eOk);
+    EXPECT_FALSE(lt->has(L"Old"));
+    AcDbObjectId found;
+    EXPECT_EQ(lt->getAt(L"NEW", found), Acad::eOk);
+    EXPECT_EQ(found, id);
+    EXPECT_EQ(rec->setName(L"0"), Acad::eDuplicateRecordName);
+    EXPECT_EQ(rec->name(), CString(L"New"));
+    rec->close();
+    lt->close();
+}

@@ -51,6 +51,11 @@ public:
     virtual AcRxClass* recordClass() const;
     // Host side: the records in order of adding.
     const AcDbObjectIdArray& recordIds() const { return m_records; }
+    // Host side: the record named name without an open (a live one first, an erased one
+    // only with erased); null when none.
+    AcDbObjectId lookup(const ACHAR* name, bool erased = false) const;
+    // Host side: a record's name or the record list changed.
+    void namesChanged() const { m_indexStale = true; }
 
 protected:
     AcDbSymbolTable();
@@ -59,7 +64,10 @@ protected:
 
 private:
     friend struct AcDbObjectAccess;
+    struct NameIndex;
     AcDbObjectIdArray m_records;
+    mutable NameIndex* m_index = nullptr;  // upper-cased names to records, owned; rebuilt when stale
+    mutable bool m_indexStale = true;
 };
 
 class AcDbSymbolTableRecord : public AcDbObject {
