@@ -124,7 +124,7 @@ std::vector<Candidate> drawingEntities(AcDbDatabase* db)
 }
 
 // Which entities a mode picks, before the filter.
-enum class Mode { All, AllThawed, Last, Implied, Previous, Window, Crossing, NotBuilt };
+enum class Mode { All, AllThawed, Last, Implied, Previous, Window, Crossing, WindowPolygon, CrossingPolygon, Fence, NotBuilt };
 
 Mode modeOf(const ACHAR* str, const void* pt1, const void* pt2)
 {
@@ -140,6 +140,12 @@ Mode modeOf(const ACHAR* str, const void* pt1, const void* pt2)
         return Mode::Implied;
     if (isMode(str, L"P"))
         return Mode::Previous;
+    if (pt1 && isMode(str, L"WP"))
+        return Mode::WindowPolygon;
+    if (pt1 && isMode(str, L"CP"))
+        return Mode::CrossingPolygon;
+    if (pt1 && isMode(str, L"F"))
+        return Mode::Fence;
     if (pt1 && pt2) {
         if (isMode(str, L"W"))
             return Mode::Window;
@@ -177,6 +183,18 @@ bool onThawedLayer(AcDbObjectId id)
     return !frozen;
 }
 
+// A point given in the current UCS, in world coordinates.
+AcGePoint3d toWorld(const double* p)
+{
+    resbuf ucs{}, wcs{};
+    ucs.restype = wcs.restype = RTSHORT;
+    ucs.resval.rint = 1;
+    wcs.resval.rint = 0;
+    ads_point w;
+    acedTrans(p, &ucs, &wcs, 0, w);
+    return AcGePoint3d(w[X], w[Y], w[Z]);
+}
+
 // A world box in plan from two corners given in the current UCS.
 struct Box {
     double x0, y0, x1, y1;
@@ -184,26 +202,83 @@ struct Box {
     {
         return lo.x >= x0 && hi.x <= x1 && lo.y >= y0 && hi.y <= y1;
     }
-    bool overlaps(const AcGePoint3d& lo, const AcGePoint3d& hi) const
-    {
-        return lo.x <= x1 && hi.x >= x0 && lo.y <= y1 && hi.y >= y0;
-    }
 };
 
 Box boxOf(const void* pt1, const void* pt2)
 {
-    resbuf ucs{}, wcs{};
-    ucs.restype = wcs.restype = RTSHORT;
-    ucs.resval.rint = 1;
-    wcs.resval.rint = 0;
-    ads_point a, b;
-    acedTrans(static_cast<const double*>(pt1), &ucs, &wcs, 0, a);
-    acedTrans(static_cast<const double*>(pt2), &ucs, &wcs, 0, b);
-    return Box{std::min(a[X], b[X]), std::min(a[Y], b[Y]), std::max(a[X], b[X]), std::max(a[Y], b[Y])};
+    const AcGePoint3d a = toWorld(static_cast<const double*>(pt1));
+    const AcGePoint3d b = toWorld(static_cast<const double*>(pt2));
+    return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-// Window: the entity lies wholly inside. Crossing: inside, or it crosses the border.
-bool inBox(AcDbObjectId id, const Box& box, bool crossing)
+// The points of a chain of RTPOINT / RT3DPOINT nodes, in world coordinates; false for
+// another node or fewer than `least` points.
+bool pointsOf(const void* chain, std::size_t least, std::vector<AcGePoint3d>& out)
+{
+    for (const resbuf* rb = static_cast<const resbuf*>(chain); rb; rb = rb->rbnext) {
+        if (rb->restype != RTPOINT && rb->restype != RT3DPOINT)
+            return false;
+        double p[3] = {rb->resval.rpoint[X], rb->resval.rpoint[Y],
+                       rb->restype == RT3DPOINT ? rb->resval.rpoint[Z] : 0.0};
+        out.push_back(toWorld(p));
+    }
+    return out.size() >= least;
+}
+
+// A path of border points: closed for a polygon, open for a fence.
+struct Border {
+    std::vector<AcGePoint3d> points;
+    bool closed = true;
+
+    std::size_t edges() const { return closed ? points.size() : points.size() - 1; }
+
+    // True when the entity crosses or touches an edge. A kind whose crossings the host
+    // cannot compute counts when its box meets the edge's box.
+    bool crossedBy(const AcDbEntity* ent, const AcGePoint3d& lo, const AcGePoint3d& hi) const
+    {
+        for (std::size_t i = 0; i < edges(); ++i) {
+            AcGePoint3d a = points[i], b = points[(i + 1) % points.size()];
+            a.z = b.z = lo.z;
+            if (std::max(a.x, b.x) < lo.x || std::min(a.x, b.x) > hi.x || std::max(a.y, b.y) < lo.y ||
+                std::min(a.y, b.y) > hi.y)
+                continue;
+            AcDbLine edge(a, b);
+            AcGePoint3dArray hits;
+            const Acad::ErrorStatus es = ent->intersectWith(&edge, AcDb::kOnBothOperands, hits);
+            if (es == Acad::eOk ? hits.length() > 0 : es == Acad::eNotImplementedYet)
+                return true;
+        }
+        return false;
+    }
+
+    // Even-odd rule in plan.
+    bool inside(const AcGePoint3d& p) const
+    {
+        bool in = false;
+        for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+            const AcGePoint3d& a = points[i];
+            const AcGePoint3d& b = points[j];
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                in = !in;
+        }
+        return in;
+    }
+};
+
+Border rectangle(const Box& box)
+{
+    Border b;
+    b.points = {{box.x0, box.y0, 0}, {box.x1, box.y0, 0}, {box.x1, box.y1, 0}, {box.x0, box.y1, 0}};
+    return b;
+}
+
+// Which entities a border selects.
+enum class Take { Window, Inside, Crossing, Fence };
+
+// Window: extents wholly inside the box. Inside (window polygon): no crossing of the
+// border and a point of the entity inside. Crossing: inside or crossing the border.
+// Fence: crossing the open path.
+bool selects(AcDbObjectId id, Take take, const Box& box, const Border& border)
 {
     AcDbEntity* ent = nullptr;
     if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk || !ent)
@@ -212,16 +287,17 @@ bool inBox(AcDbObjectId id, const Box& box, bool crossing)
     bool hit = false;
     if (ent->getGeomExtents(ext) == Acad::eOk) {
         const AcGePoint3d lo = ext.minPoint(), hi = ext.maxPoint();
-        hit = box.contains(lo, hi);
-        if (!hit && crossing && box.overlaps(lo, hi)) {
-            const AcGePoint3d c[4] = {{box.x0, box.y0, lo.z}, {box.x1, box.y0, lo.z},
-                                      {box.x1, box.y1, lo.z}, {box.x0, box.y1, lo.z}};
-            for (int i = 0; i < 4 && !hit; ++i) {
-                AcDbLine edge(c[i], c[(i + 1) % 4]);
-                AcGePoint3dArray points;
-                const Acad::ErrorStatus es = ent->intersectWith(&edge, AcDb::kOnBothOperands, points);
-                // A kind whose crossings the host cannot compute counts by its box.
-                hit = es == Acad::eOk ? points.length() > 0 : es == Acad::eNotImplementedYet;
+        if (take == Take::Window) {
+            hit = box.contains(lo, hi);
+        } else {
+            AcGePoint3d on = lo;
+            if (const AcDbCurve* curve = AcDbCurve::cast(ent))
+                curve->getStartPoint(on);
+            const bool crosses = border.crossedBy(ent, lo, hi);
+            switch (take) {
+            case Take::Inside: hit = !crosses && border.inside(on); break;
+            case Take::Crossing: hit = crosses || border.inside(on); break;
+            default: hit = crosses; break;
             }
         }
     }
@@ -257,7 +333,7 @@ int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* 
         return RTERROR;
     const Mode mode = modeOf(str, pt1, pt2);
     if (mode == Mode::NotBuilt) {
-        host::sim::notImplemented("acedSSGet: interactive selection and the modes CP, WP, F and options");
+        host::sim::notImplemented("acedSSGet: interactive selection and option texts");
         return RTERROR;
     }
     if (!filterIsBuilt(filter)) {
@@ -288,14 +364,34 @@ int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* 
     default: candidates = drawingEntities(db); break;
     }
 
-    const Box box = (mode == Mode::Window || mode == Mode::Crossing) ? boxOf(pt1, pt2) : Box{};
+    Box box{};
+    Border border;
+    bool bordered = true;
+    Take take = Take::Window;
+    switch (mode) {
+    case Mode::Window: box = boxOf(pt1, pt2); break;
+    case Mode::Crossing:
+        box = boxOf(pt1, pt2);
+        border = rectangle(box);
+        take = Take::Crossing;
+        break;
+    case Mode::WindowPolygon:
+    case Mode::CrossingPolygon:
+    case Mode::Fence:
+        border.closed = mode != Mode::Fence;
+        if (!pointsOf(pt1, border.closed ? 3 : 2, border.points))
+            return RTERROR;
+        take = mode == Mode::WindowPolygon ? Take::Inside : mode == Mode::Fence ? Take::Fence : Take::Crossing;
+        break;
+    default: bordered = false; break;
+    }
     std::vector<AcDbObjectId> ids;
     for (const Candidate& c : candidates) {
         if (c.id.isErased() || !passes(c, filter))
             continue;
         if (mode == Mode::AllThawed && !onThawedLayer(c.id))
             continue;
-        if ((mode == Mode::Window || mode == Mode::Crossing) && !inBox(c.id, box, mode == Mode::Crossing))
+        if (bordered && !selects(c.id, take, box, border))
             continue;
         ids.push_back(c.id);
     }

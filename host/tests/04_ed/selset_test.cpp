@@ -424,8 +424,9 @@ protected:
         space->close();
         return id;
     }
-    static std::vector<AcDbObjectId> Select(const wchar_t* mode, const ads_point a = nullptr,
-                                            const ads_point b = nullptr, int expectedRc = RTNORM)
+    // a and b are the point arguments of the mode: corners, or a chain of points.
+    static std::vector<AcDbObjectId> Select(const wchar_t* mode, const void* a = nullptr,
+                                            const void* b = nullptr, int expectedRc = RTNORM)
     {
         ads_name ss = {-7, -7};
         const int rc = acedSSGet(mode, a, b, nullptr, ss);
@@ -489,6 +490,52 @@ TEST_F(SSGetModes, LastImpliedPreviousAndAll)
     EXPECT_EQ((std::vector<AcDbObjectId>{a, b}), Select(L"_A"));
     Erase(a);
     EXPECT_EQ(std::vector<AcDbObjectId>{b}, Select(L"_P")) << "erased members drop out";
+}
+
+}  // namespace
+
+namespace {
+
+class SSGetPolygon : public SSGetModes {
+protected:
+    // An L-shaped border: its notch (x > 4 and y > 4) is outside.
+    static resbuf* LShape()
+    {
+        const ads_point p[] = {{0, 0, 0}, {10, 0, 0}, {10, 4, 0}, {4, 4, 0}, {4, 10, 0}, {0, 10, 0}};
+        return acutBuildList(RT3DPOINT, p[0], RT3DPOINT, p[1], RT3DPOINT, p[2], RT3DPOINT, p[3],
+                             RT3DPOINT, p[4], RT3DPOINT, p[5], 0);
+    }
+};
+
+TEST_F(SSGetPolygon, WindowPolygonCrossingPolygonAndFenceFollowTheBorder)
+{
+    const AcDbObjectId inside = LineAt(1, 1, 3, 3);
+    const AcDbObjectId inNotch = LineAt(6, 6, 8, 8);
+    const AcDbObjectId crossing = LineAt(2, 2, 8, 8);
+    (void)inNotch;
+    resbuf* border = LShape();
+    EXPECT_EQ(std::vector<AcDbObjectId>{inside}, Select(L"_WP", border));
+    EXPECT_EQ((std::vector<AcDbObjectId>{inside, crossing}),
+              Select(L"_CP", border));
+    acutRelRb(border);
+
+    const ads_point f0 = {0, 5, 0}, f1 = {10, 5, 0};
+    resbuf* fence = acutBuildList(RT3DPOINT, f0, RT3DPOINT, f1, 0);
+    EXPECT_EQ(std::vector<AcDbObjectId>{crossing}, Select(L"_F", fence));
+    acutRelRb(fence);
+}
+
+TEST_F(SSGetPolygon, BordersWithTooFewPointsOrOtherNodesAreRefused)
+{
+    LineAt(1, 1, 3, 3);
+    const ads_point a = {0, 0, 0}, b = {10, 0, 0};
+    resbuf* two = acutBuildList(RT3DPOINT, a, RT3DPOINT, b, 0);
+    EXPECT_TRUE(Select(L"_WP", two, nullptr, RTERROR).empty());
+    resbuf* mixed = acutBuildList(RT3DPOINT, a, RTSHORT, 3, RT3DPOINT, b, 0);
+    EXPECT_TRUE(Select(L"_F", mixed, nullptr, RTERROR).empty());
+    acutRelRb(two);
+    acutRelRb(mixed);
+    EXPECT_TRUE(host::sim::shown(host::sim::Shown::Note).empty()) << "refused, not missing";
 }
 
 }  // namespace

@@ -57,12 +57,16 @@ int acedSSSetFirst(const ads_name pset, const ads_name unused);
 //   "I"  the pickfirst set (acedSSSetFirst); "P" the previous set acedSSGet made;
 //   "W"  pt1 and pt2 (ads_point corners, current UCS, plan view): entities wholly inside;
 //   "C"  the same corners: entities inside or crossing the border;
-//   "B"  a window when pt2 lies right of pt1, else a crossing.
+//   "B"  a window when pt2 lies right of pt1, else a crossing;
+//   "WP" pt1 a chain of RTPOINT / RT3DPOINT nodes (at least 3, UCS), a closed polygon:
+//        entities wholly inside; "CP" the same: inside or crossing the border;
+//   "F"  pt1 a chain of at least 2 points, an open fence: entities crossing it.
+// A border chain with another node or too few points answers RTERROR.
 // Members come in creation order. The filter is a chain of conditions that must all
 // hold: 0 (or RTDXF0) the entity's type name ("LINE", "ARC", ...), 8 the layer name, 6
 // the line type name (names and types as wild-card patterns, see acutWcMatch, without
 // regard to case), 62 the colour index, 67 the space (0 model, 1 paper). RTNORM with the
 // new set in ss; RTERROR, ss untouched, when nothing passes, there is no working
-// database or 128 sets are open. Interactive selection, the modes "CP", "WP" and "F",
-// the option texts and other filter codes are not built: RTERROR and a note.
+// database or 128 sets are open. Interactive selection, the option texts (":S", "+.",
+// ...) and other filter codes are not built: RTERROR and a note.
 int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* filter, ads_name ss);
