@@ -301,6 +301,20 @@ Acad::ErrorStatus AcDbSymbolTableRecord::setName(const ACHAR* name)
 // ---- AcDbBlockTableRecord --------------------------------------------------------------
 
 AcDbBlockTableRecord::AcDbBlockTableRecord() = default;
+
+// A copy holds no entities: they belong to the original block.
+Acad::ErrorStatus AcDbBlockTableRecord::copyFrom(const AcRxObject* other)
+{
+    const AcDbBlockTableRecord* o = AcDbBlockTableRecord::cast(other);
+    if (o == nullptr || o->isA() != isA())
+        return Acad::eNotThatKindOfClass;
+    assertWriteEnabled();
+    o->assertReadEnabled();
+    AcDbSymbolTableRecord::operator=(*o);
+    m_origin = o->m_origin;
+    m_comments = o->m_comments;
+    return Acad::eOk;
+}
 AcDbBlockTableRecord::~AcDbBlockTableRecord() = default;
 
 Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbEntity* entity)

@@ -73,7 +73,8 @@ AcRxObject* AcRxObject::clone() const
 
 Acad::ErrorStatus AcRxObject::copyFrom(const AcRxObject* other)
 {
-    return other != nullptr && other->isA() == isA() ? Acad::eOk : Acad::eNotThatKindOfClass;
+    // Classes that can be copied say so by overriding this.
+    return other != nullptr && other->isA() == isA() ? Acad::eNotApplicable : Acad::eNotThatKindOfClass;
 }
 
 // ---- AcRxClass -------------------------------------------------------------------------

@@ -179,3 +179,21 @@ TEST_F(DbTest, RenamedRecordIsFoundUnderItsNewNameOnly)
     rec->close();
     lt->close();
 }
+
+TEST_F(DbTest, CloneOfARecordCopiesItsFieldsButNotItsIdentity)
+{
+    AcDbLayerTableRecord* zero = nullptr;
+    ASSERT_EQ(acdbOpenObject(zero, db->layerZero(), AcDb::kForRead), Acad::eOk);
+    auto* copy = AcDbLayerTableRecord::cast(zero->clone());
+    zero->close();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), CString(L"0"));
+    EXPECT_EQ(copy->linetypeObjectId(), db->continuousLinetype());
+    EXPECT_FALSE(copy->isDatabaseResident());
+    EXPECT_TRUE(copy->ownerId().isNull());
+    delete copy;
+    AcDbBlockTable* bt = nullptr;
+    ASSERT_EQ(db->getBlockTable(bt, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(bt->clone(), nullptr) << "tables are not copied";
+    bt->close();
+}

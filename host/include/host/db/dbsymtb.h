@@ -27,6 +27,8 @@ class AcDbSymbolTable : public AcDbObject {
 public:
     ACRX_DECLARE_MEMBERS(AcDbSymbolTable);
     ~AcDbSymbolTable() override;
+    AcDbSymbolTable(const AcDbSymbolTable&) = delete;
+    AcDbSymbolTable& operator=(const AcDbSymbolTable&) = delete;
 
     // The record named name opened in mode; rec is null on every failure (eKeyNotFound
     // when no record of that name, erased ones counted only with openErased).
@@ -162,6 +164,8 @@ class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
 public:
     ACRX_DECLARE_MEMBERS(AcDbBlockTableRecord);
     AcDbBlockTableRecord();
+    // Copies the record's contents (name included), never its identity.
+    Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
     ~AcDbBlockTableRecord() override;
 
     // Appends an entity that is in no database; the record must be in a database and open
@@ -246,6 +250,8 @@ class AcDbLayerTableRecord : public AcDbSymbolTableRecord {
 public:
     ACRX_DECLARE_MEMBERS(AcDbLayerTableRecord);
     AcDbLayerTableRecord();
+    // Copies the record's contents (name included), never its identity.
+    Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
     // Colour (an index colour 7 by default; by layer and by block are not layer colours).
     AcCmColor color() const;
@@ -294,6 +300,8 @@ class AcDbLinetypeTableRecord : public AcDbSymbolTableRecord {
 public:
     ACRX_DECLARE_MEMBERS(AcDbLinetypeTableRecord);
     AcDbLinetypeTableRecord();
+    // Copies the record's contents (name included), never its identity.
+    Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
     // The description text shown beside the pattern.
     const ACHAR* comments() const;
@@ -335,6 +343,8 @@ class AcDbTextStyleTableRecord : public AcDbSymbolTableRecord {
 public:
     ACRX_DECLARE_MEMBERS(AcDbTextStyleTableRecord);
     AcDbTextStyleTableRecord();
+    // Copies the record's contents (name included), never its identity.
+    Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
     double textSize() const;                 // fixed height; 0 when not fixed
     Acad::ErrorStatus setTextSize(double size);
@@ -378,6 +388,8 @@ class AcDbRegAppTableRecord : public AcDbSymbolTableRecord {
 public:
     ACRX_DECLARE_MEMBERS(AcDbRegAppTableRecord);
     AcDbRegAppTableRecord();
+    // Copies the record's contents (name included), never its identity.
+    Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 };
 
 // ---- dimension styles ------------------------------------------------------------------
@@ -396,6 +408,8 @@ class AcDbDimStyleTableRecord : public AcDbSymbolTableRecord {
 public:
     ACRX_DECLARE_MEMBERS(AcDbDimStyleTableRecord);
     AcDbDimStyleTableRecord();
+    // Copies the record's contents (name included), never its identity.
+    Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
     double dimscale() const;
     Acad::ErrorStatus setDimscale(double v);
@@ -427,6 +441,8 @@ class AcDbUCSTableRecord : public AcDbSymbolTableRecord {
 public:
     ACRX_DECLARE_MEMBERS(AcDbUCSTableRecord);
     AcDbUCSTableRecord();
+    // Copies the record's contents (name included), never its identity.
+    Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
     AcGePoint3d origin() const;
     void setOrigin(const AcGePoint3d& p);
@@ -500,6 +516,8 @@ class AcDbViewTableRecord : public AcDbAbstractViewTableRecord {
 public:
     ACRX_DECLARE_MEMBERS(AcDbViewTableRecord);
     AcDbViewTableRecord();
+    // Copies the record's contents (name included), never its identity.
+    Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
     bool isPaperspaceView() const;
     void setIsPaperspaceView(bool paper);
 
@@ -521,6 +539,8 @@ class AcDbViewportTableRecord : public AcDbAbstractViewTableRecord {
 public:
     ACRX_DECLARE_MEMBERS(AcDbViewportTableRecord);
     AcDbViewportTableRecord();
+    // Copies the record's contents (name included), never its identity.
+    Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
     // Corners of the viewport in the drawing window, 0 to 1.
     AcGePoint2d lowerLeftCorner() const;
     void setLowerLeftCorner(const AcGePoint2d& p);

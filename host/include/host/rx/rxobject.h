@@ -29,7 +29,8 @@ public:
     // A new object of the same class with this one's contents (copyFrom), or null when
     // the class has no constructor or refuses the copy. The caller owns the result.
     virtual AcRxObject* clone() const;
-    // Copies the contents of other (same class) into this object.
+    // Copies the contents of other (same class) into this object; eNotApplicable for a
+    // class that cannot be copied (the default), eNotThatKindOfClass for another class.
     virtual Acad::ErrorStatus copyFrom(const AcRxObject* other);
 
 protected:
