@@ -14,4 +14,5 @@
 #include "host/win/module.h"
 #include "host/win/sync.h"
 #include "host/win/heap.h"
+#include "host/win/input.h"
 // Areas add their public headers below as they land.

@@ -78,6 +78,22 @@ void unregisterModule(HINSTANCE module);
 // The host application's own module (GetModuleHandleW(nullptr)).
 HINSTANCE hostModule();
 
+// ---- keyboard and mouse --------------------------------------------------------------
+
+// A fresh session: a 1920 x 1080 screen, the cursor at (0, 0), no key held, no toggle
+// on, no focus window.
+// The screen size in pixels (at least 1 x 1); the cursor is clipped into it.
+void setScreenSize(int width, int height);
+// Moves the cursor to a screen pixel, clipped to the screen as SetCursorPos clips.
+void setCursor(int x, int y);
+// Presses a key or mouse button (virtual-key code) and holds it until released. A
+// generic key (VK_SHIFT, VK_CONTROL, VK_MENU) stands for its left key. Pressing a key
+// held already changes nothing.
+void pressKey(int vKey);
+// Lets a key go; a generic key lets both its left and right keys go.
+void releaseKey(int vKey);
+void releaseAllKeys();
+
 // ---- process heap --------------------------------------------------------------------
 
 // Blocks of HeapAlloc not yet freed (over the whole process, not reset by a session).
