@@ -16,15 +16,6 @@
 
 namespace host::ed {
 
-enum class InputKind { Point, Text, Enter, Esc, Pick, Miss };
-
-struct InputAnswer {
-    InputKind kind = InputKind::Enter;
-    double p[3] = {0, 0, 0};
-    std::wstring text;
-    AcDbObjectId entity;
-};
-
 struct Conditions {
     int flags = 0;
     std::vector<std::wstring> keywords;
@@ -43,20 +34,6 @@ InputSession& inputState()
     return s;
 }
 
-namespace {
-
-// Asks again: not a result code.
-constexpr int kAgain = 1;
-
-Conditions takeConditions()
-{
-    Conditions c = std::move(inputState().next);
-    inputState().next = Conditions{};
-    return c;
-}
-
-// The next answer for the prompt (shown first); false when the script has no answer
-// left, which the prompt answers like Esc after a note.
 bool nextAnswer(const ACHAR* prompt, InputAnswer& out)
 {
     host::sim::record(host::sim::Shown::Prompt, prompt ? prompt : L"");
@@ -69,6 +46,18 @@ bool nextAnswer(const ACHAR* prompt, InputAnswer& out)
     out = q.front();
     q.pop_front();
     return true;
+}
+
+namespace {
+
+// Asks again: not a result code.
+constexpr int kAgain = 1;
+
+Conditions takeConditions()
+{
+    Conditions c = std::move(inputState().next);
+    inputState().next = Conditions{};
+    return c;
 }
 
 void refuse(const wchar_t* message)

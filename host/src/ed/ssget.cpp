@@ -1,5 +1,6 @@
 // acedSSGet: selection of every entity of the drawing that passes a filter.
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
 #include <cwctype>
 #include <string>
@@ -11,7 +12,10 @@
 #include "host/db/dbents.h"
 #include "host/ed/coords.h"
 #include "host/ed/selset.h"
+#include "host/ed/sysvar.h"
 #include "host/sim/ed.h"
+#include "editor_state.h"
+#include "input_internal.h"
 #include "host/rb/resbuf.h"
 #include "host/sim/sim.h"
 #include "selset_internal.h"
@@ -124,12 +128,47 @@ std::vector<Candidate> drawingEntities(AcDbDatabase* db)
 }
 
 // Which entities a mode picks, before the filter.
-enum class Mode { All, AllThawed, Last, Implied, Previous, Window, Crossing, WindowPolygon, CrossingPolygon, Fence, NotBuilt };
+enum class Mode {
+    All, AllThawed, Last, Implied, Previous, Window, Crossing, WindowPolygon, CrossingPolygon, Fence,
+    Interactive, AtPoint, NotBuilt
+};
+
+// The options of an option text ("_:S", "_:$", "+.:S", ...) that change what is asked.
+struct Options {
+    bool valid = false;
+    bool prompts = false;  // ":$": pt1 holds the select and remove prompts
+    bool single = false;   // ":S": one selection ends the input
+};
+
+Options optionsOf(const ACHAR* str)
+{
+    Options o;
+    if (!str) {
+        o.valid = true;
+        return o;
+    }
+    const std::wstring s(str);
+    std::size_t i = !s.empty() && s[0] == L'_' ? 1 : 0;
+    while (i + 1 < s.size()) {
+        const wchar_t c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(s[i + 1])));
+        if (s[i] == L':' && c == L'$')
+            o.prompts = true;
+        else if (s[i] == L':' && c == L'S')
+            o.single = true;
+        else if (s[i] == L':' && std::wcschr(L"DELCPK?NUVAR", c))
+            ;  // accepted; no effect on scripted input
+        else if (!(s[i] == L'+' && (c == L'.' || c == L'L')))
+            return o;
+        i += 2;
+    }
+    o.valid = i == s.size();
+    return o;
+}
 
 Mode modeOf(const ACHAR* str, const void* pt1, const void* pt2)
 {
     if (!str)
-        return Mode::NotBuilt;
+        return Mode::Interactive;
     if (isMode(str, L"X"))
         return Mode::All;
     if (isMode(str, L"A"))
@@ -158,7 +197,10 @@ Mode modeOf(const ACHAR* str, const void* pt1, const void* pt2)
             return b[X] >= a[X] ? Mode::Window : Mode::Crossing;
         }
     }
-    return Mode::NotBuilt;
+    const Options o = optionsOf(str);
+    if (!o.valid)
+        return Mode::NotBuilt;
+    return pt1 && !o.prompts ? Mode::AtPoint : Mode::Interactive;
 }
 
 // The members of the previous selection (the last set acedSSGet made).
@@ -325,6 +367,100 @@ AcDbObjectId lastEntity(AcDbDatabase* db)
     return last;
 }
 
+// The entity the pick box at the world point finds: the newest of the candidates that
+// passes the filter and comes within PICKBOX pixels of the point in plan. Null when none.
+AcDbObjectId entityAt(const std::vector<Candidate>& candidates, const AcGePoint3d& at, const resbuf* filter)
+{
+    const auto& view = host::ed::editor().view;
+    resbuf box{};
+    const short pixels = acedGetVar(L"PICKBOX", &box) == RTNORM ? box.resval.rint : 3;
+    const double tol = std::max<double>(pixels, 1) * view.height / view.heightPx;
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+        if (it->id.isErased() || !passes(*it, filter))
+            continue;
+        AcDbEntity* ent = nullptr;
+        if (acdbOpenAcDbEntity(ent, it->id, AcDb::kForRead) != Acad::eOk || !ent)
+            continue;
+        bool hit = false;
+        AcGePoint3d on;
+        AcDbExtents ext;
+        if (const AcDbCurve* curve = AcDbCurve::cast(ent)) {
+            AcGePoint3d flat = at;
+            hit = curve->getClosestPointTo(flat, on) == Acad::eOk &&
+                  std::hypot(on.x - at.x, on.y - at.y) <= tol;
+        } else if (ent->getGeomExtents(ext) == Acad::eOk) {
+            const AcGePoint3d lo = ext.minPoint(), hi = ext.maxPoint();
+            hit = at.x >= lo.x - tol && at.x <= hi.x + tol && at.y >= lo.y - tol && at.y <= hi.y + tol;
+        }
+        ent->close();
+        if (hit)
+            return it->id;
+    }
+    return AcDbObjectId();
+}
+
+void addOnce(std::vector<AcDbObjectId>& ids, AcDbObjectId id)
+{
+    if (std::find(ids.begin(), ids.end(), id) == ids.end())
+        ids.push_back(id);
+}
+
+// Selection by the user through the scripted input: picks add their entity, a point
+// starts a window (to the right) or crossing (to the left) whose other corner is the
+// next point, Enter ends. RTCAN on Esc; the members otherwise (possibly none).
+int selectByUser(const std::vector<Candidate>& candidates, const Options& o, const void* pt1,
+                 const resbuf* filter, std::vector<AcDbObjectId>& ids)
+{
+    const ACHAR* const* prompts = o.prompts ? static_cast<const ACHAR* const*>(pt1) : nullptr;
+    const ACHAR* prompt = prompts && prompts[0] && *prompts[0] ? prompts[0] : L"\n选择对象: ";
+    while (true) {
+        host::ed::InputAnswer a;
+        if (!host::ed::nextAnswer(prompt, a) || a.kind == host::ed::InputKind::Esc)
+            return RTCAN;
+        std::size_t before = ids.size();
+        switch (a.kind) {
+        case host::ed::InputKind::Enter: return RTNORM;
+        case host::ed::InputKind::Pick: {
+            const Candidate* c = nullptr;
+            for (const Candidate& k : candidates)
+                if (k.id == a.entity)
+                    c = &k;
+            if (c && !c->id.isErased() && passes(*c, filter))
+                addOnce(ids, c->id);
+            break;
+        }
+        case host::ed::InputKind::Point:
+        case host::ed::InputKind::Miss: {
+            host::ed::InputAnswer corner;
+            if (!host::ed::nextAnswer(L"\n指定对角点: ", corner) || corner.kind == host::ed::InputKind::Esc)
+                return RTCAN;
+            if (corner.kind != host::ed::InputKind::Point && corner.kind != host::ed::InputKind::Pick &&
+                corner.kind != host::ed::InputKind::Miss) {
+                host::sim::record(host::sim::Shown::CommandLine, L"\n*无效选择*");
+                break;
+            }
+            const Box box = boxOf(a.p, corner.p);
+            const bool crossing = corner.p[0] < a.p[0];
+            const Border border = rectangle(box);
+            for (const Candidate& c : candidates)
+                if (!c.id.isErased() && passes(c, filter) &&
+                    selects(c.id, crossing ? Take::Crossing : Take::Window, box, border))
+                    addOnce(ids, c.id);
+            break;
+        }
+        default:
+            host::sim::record(host::sim::Shown::CommandLine, L"\n*无效选择*");
+            break;
+        }
+        if (ids.size() > before) {
+            host::sim::record(host::sim::Shown::CommandLine,
+                              L"找到 " + std::to_wstring(ids.size() - before) + L" 个");
+            if (o.single)
+                return RTNORM;
+        }
+    }
+}
+
 }  // namespace
 
 int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* filter, ads_name ss)
@@ -343,6 +479,22 @@ int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* 
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     if (!db)
         return RTERROR;
+
+    if (mode == Mode::Interactive || mode == Mode::AtPoint) {
+        const std::vector<Candidate> all = drawingEntities(db);
+        std::vector<AcDbObjectId> ids;
+        if (mode == Mode::AtPoint) {
+            const AcDbObjectId hit = entityAt(all, toWorld(static_cast<const double*>(pt1)), filter);
+            if (!hit.isNull())
+                ids.push_back(hit);
+        } else if (const int rc = selectByUser(all, optionsOf(str), pt1, filter, ids); rc != RTNORM) {
+            return rc;
+        }
+        if (ids.empty() || !host::ed::createSelectionSet(ids, ss))
+            return RTERROR;
+        previous() = ids;
+        return RTNORM;
+    }
 
     std::vector<Candidate> candidates;
     switch (mode) {

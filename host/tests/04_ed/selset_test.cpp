@@ -263,8 +263,8 @@ TEST_F(SSGetX, ModesAndFiltersNotBuiltFailLoudly)
 {
     AddLine();
     ads_name ss = {-7, -7};
-    EXPECT_EQ(RTERROR, acedSSGet(nullptr, nullptr, nullptr, nullptr, ss));
-    EXPECT_EQ(RTERROR, acedSSGet(L"_W", nullptr, nullptr, nullptr, ss));
+    EXPECT_EQ(RTERROR, acedSSGet(L"_:Q", nullptr, nullptr, nullptr, ss)) << "an unknown option";
+    EXPECT_EQ(RTERROR, acedSSGet(L"_W", nullptr, nullptr, nullptr, ss)) << "a window without corners";
     resbuf* op = acutBuildList(-4, L"<OR", 0);
     EXPECT_EQ(RTERROR, acedSSGet(L"X", nullptr, nullptr, op, ss));
     acutRelRb(op);
@@ -430,7 +430,7 @@ protected:
     {
         ads_name ss = {-7, -7};
         const int rc = acedSSGet(mode, a, b, nullptr, ss);
-        EXPECT_EQ(expectedRc, rc) << "mode " << testing::PrintToString(std::wstring(mode));
+        EXPECT_EQ(expectedRc, rc) << "mode " << testing::PrintToString(std::wstring(mode ? mode : L"(null)"));
         std::vector<AcDbObjectId> ids;
         if (rc != RTNORM)
             return ids;
@@ -536,6 +536,77 @@ TEST_F(SSGetPolygon, BordersWithTooFewPointsOrOtherNodesAreRefused)
     acutRelRb(two);
     acutRelRb(mixed);
     EXPECT_TRUE(host::sim::shown(host::sim::Shown::Note).empty()) << "refused, not missing";
+}
+
+}  // namespace
+
+namespace {
+
+class SSGetUser : public SSGetModes {
+protected:
+    void TearDown() override
+    {
+        EXPECT_EQ(0, host::sim::pendingInput()) << "scripted input left over";
+        SSGetModes::TearDown();
+    }
+    static std::vector<std::wstring> Prompts() { return host::sim::shown(host::sim::Shown::Prompt); }
+};
+
+TEST_F(SSGetUser, PicksAndWindowsUntilEnter)
+{
+    const AcDbObjectId a = LineAt(0, 0, 1, 1), b = LineAt(5, 5, 6, 6), c = LineAt(20, 0, 30, 0);
+    host::sim::inputPick(b, 5.5, 5.5);
+    host::sim::inputPick(b, 5.5, 5.5);  // again: still one member
+    host::sim::inputPoint(-1, -1);      // a window to the right takes a
+    host::sim::inputPoint(2, 2);
+    host::sim::inputPoint(25, 5);       // a crossing to the left takes c
+    host::sim::inputPoint(24, -5);
+    host::sim::inputEnter();
+    EXPECT_EQ((std::vector<AcDbObjectId>{b, a, c}), Select(nullptr));
+    EXPECT_EQ((std::vector<std::wstring>{L"\n选择对象: ", L"\n选择对象: ", L"\n选择对象: ", L"\n指定对角点: ",
+                                         L"\n选择对象: ", L"\n指定对角点: ", L"\n选择对象: "}),
+              Prompts());
+}
+
+TEST_F(SSGetUser, EscCancelsAndNothingSelectedIsAnError)
+{
+    const AcDbObjectId a = LineAt(0, 0, 1, 1);
+    host::sim::inputPick(a, 0.5, 0.5);
+    host::sim::inputEsc();
+    EXPECT_TRUE(Select(L"_", nullptr, nullptr, RTCAN).empty());
+    host::sim::inputEnter();
+    EXPECT_TRUE(Select(L"_", nullptr, nullptr, RTERROR).empty());
+}
+
+TEST_F(SSGetUser, SingleSelectionEndsAfterTheFirstPickAndPromptsCanBeGiven)
+{
+    const AcDbObjectId a = LineAt(0, 0, 1, 1), b = LineAt(5, 5, 6, 6);
+    (void)b;
+    host::sim::inputMiss(40, 40);  // a window over nothing: asked again
+    host::sim::inputPoint(41, 41);
+    host::sim::inputPick(a, 0.5, 0.5);
+    EXPECT_EQ(std::vector<AcDbObjectId>{a}, Select(L"_:S"));
+
+    const ACHAR* prompts[2] = {L"\n选择轴线: ", L"\n删除轴线: "};
+    host::sim::inputEnter();
+    host::sim::clearShown();
+    Select(L"_:$", prompts, nullptr, RTERROR);
+    EXPECT_EQ(std::vector<std::wstring>{L"\n选择轴线: "}, Prompts());
+}
+
+TEST_F(SSGetUser, PointSelectionFindsTheNewestEntityWithinThePickBox)
+{
+    host::sim::setScreenSize(1000, 1000);
+    host::sim::setView(0, 0, 100);  // 0.1 units per pixel, pick box 3 pixels: 0.3
+    const AcDbObjectId a = LineAt(0, 0, 10, 0), b = LineAt(0, 0.2, 10, 0.2);
+    const ads_point onBoth = {5, 0.1, 0}, onA = {5, -0.25, 0}, onNone = {5, 5, 0};
+    EXPECT_EQ(std::vector<AcDbObjectId>{b}, Select(L"_", onBoth));
+    EXPECT_EQ(std::vector<AcDbObjectId>{a}, Select(L"_", onA));
+    EXPECT_TRUE(Select(L"_", onNone, nullptr, RTERROR).empty());
+    resbuf* onlyArcs = acutBuildList(RTDXF0, L"ARC", 0);
+    ads_name ss = {-7, -7};
+    EXPECT_EQ(RTERROR, acedSSGet(L"_", onBoth, nullptr, onlyArcs, ss)) << "the filter applies";
+    acutRelRb(onlyArcs);
 }
 
 }  // namespace

@@ -62,11 +62,17 @@ int acedSSSetFirst(const ads_name pset, const ads_name unused);
 //        entities wholly inside; "CP" the same: inside or crossing the border;
 //   "F"  pt1 a chain of at least 2 points, an open fence: entities crossing it.
 // A border chain with another node or too few points answers RTERROR.
+// Without a mode (null, "_", or an option text of ":S", ":$", "+.", "+L" and the other
+// ":" options), the user selects through the scripted input (host::sim): a pick adds its
+// entity, a point starts a window (other corner to the right) or a crossing (to the
+// left), Enter ends, Esc answers RTCAN; ":S" ends after the first selection that finds
+// something; ":$" takes pt1 as two prompts (select, remove). An option text with pt1 a
+// point and without ":$" selects the newest entity within PICKBOX pixels of the point.
 // Members come in creation order. The filter is a chain of conditions that must all
 // hold: 0 (or RTDXF0) the entity's type name ("LINE", "ARC", ...), 8 the layer name, 6
 // the line type name (names and types as wild-card patterns, see acutWcMatch, without
 // regard to case), 62 the colour index, 67 the space (0 model, 1 paper). RTNORM with the
 // new set in ss; RTERROR, ss untouched, when nothing passes, there is no working
-// database or 128 sets are open. Interactive selection, the option texts (":S", "+.",
-// ...) and other filter codes are not built: RTERROR and a note.
+// database or 128 sets are open. Keywords during the selection, -4 operators and other
+// filter codes are not built: RTERROR (refused input for keywords) and a note.
 int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* filter, ads_name ss);
