@@ -73,6 +73,7 @@ int acedSSSetFirst(const ads_name pset, const ads_name unused);
 // the line type name (names and types as wild-card patterns, see acutWcMatch, without
 // regard to case), 62 the colour index, 67 the space (0 model, 1 paper). RTNORM with the
 // new set in ss; RTERROR, ss untouched, when nothing passes, there is no working
-// database or 128 sets are open. Keywords during the selection, -4 operators and other
-// filter codes are not built: RTERROR (refused input for keywords) and a note.
+// database or 128 sets are open. -4 operators and other filter codes are not built:
+// RTERROR and a note. Text typed during a user selection is refused ("*无效选择*") and
+// the selection goes on (keyword callbacks are not built).
 int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* filter, ads_name ss);
