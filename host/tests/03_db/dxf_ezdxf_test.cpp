@@ -13,6 +13,7 @@
 #include "host/db/dbdict.h"
 #include "host/db/dbents.h"
 #include "host/db/dbpl.h"
+#include "host/db/dbsort.h"
 #include "host/sim/sim.h"
 #include "host/sim/win.h"
 
@@ -286,6 +287,24 @@ TEST_F(DxfEzdxf, EzdxfDrawingLoadsWithTheSameContent)
     ASSERT_NE(nullptr, rowData);
     EXPECT_STREQ(L"v", rowData->resval.rstring);
     acutRelRb(rowData);
+
+    // The draw order: the line last.
+    AcDbObject* msObj = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenAcDbObject(msObj, db.modelSpaceId(), AcDb::kForRead));
+    AcDbObjectId msDictId = msObj->extensionDictionary();
+    msObj->close();
+    AcDbDictionary* msDict = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(msDict, msDictId, AcDb::kForRead));
+    AcDbObject* so = nullptr;
+    ASSERT_EQ(Acad::eOk, msDict->getAt(L"ACAD_SORTENTS", so, AcDb::kForRead));
+    msDict->close();
+    ASSERT_NE(nullptr, AcDbSortentsTable::cast(so));
+    AcDbObjectIdArray order;
+    EXPECT_EQ(Acad::eOk, AcDbSortentsTable::cast(so)->getFullDrawOrder(order));
+    so->close();
+    ASSERT_EQ(5, order.length());
+    EXPECT_EQ(lineId, order[4]);
+    EXPECT_EQ(circleId, order[0]);
 
     // And what the host makes of it saves and reloads unchanged.
     ASSERT_EQ(Acad::eOk, db.saveAs(L"C:\\again.dwg", false, AcDb::kDHL_2400));

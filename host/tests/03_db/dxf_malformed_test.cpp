@@ -154,3 +154,35 @@ TEST_F(DxfMalformed, UnknownKindsArePassedOverAndEntriesToThemDropped)
     AcDbObjectId id;
     EXPECT_EQ(Acad::eUnknownHandle, db.getAcDbObjectId(id, false, AcDbHandle(0xFFF0)));
 }
+
+TEST(DxfOtherPrograms, AMinimalDrawingReadsWithLayersMadeOnDemand)
+{
+    // LF line ends, no classes, no line types, an entity on a layer the tables lack,
+    // escaped text, an xrecord pointing at an entity.
+    host::sim::resetSession();
+    const std::string text = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1024\n  9\n$HANDSEED\n  5\n20\n  0\nENDSEC\n  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  5\n2\n330\n0\n 70\n1\n  0\nLAYER\n  5\n10\n330\n2\n  2\n0\n 70\n0\n 62\n7\n  6\nContinuous\n  0\nENDTAB\n  0\nTABLE\n  2\nBLOCK_RECORD\n  5\n1\n330\n0\n 70\n1\n  0\nBLOCK_RECORD\n  5\n11\n330\n1\n  2\n*Model_Space\n  0\nENDTAB\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  5\n12\n330\n11\n  8\n0\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n1.0\n 21\n1.0\n 31\n0.0\n1001\nQZ\n1000\nx\n  0\nARC\n  5\n13\n102\n{ACAD_XDICTIONARY\n360\n14\n102\n}\n330\n11\n  8\nL2\n 10\n1\n 20\n2\n 40\n3\n 50\n10\n 51\n20\n  0\nLWPOLYLINE\n  5\n15\n330\n11\n  8\n0\n 90\n2\n 70\n1\n 10\n0\n 20\n0\n 42\n0.5\n 10\n4\n 20\n0\n  0\nTEXT\n  5\n16\n330\n11\n  8\n0\n 10\n0\n 20\n0\n 40\n2.5\n  1\n\\U+4E2Dx\n  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS\n  0\nDICTIONARY\n  5\nA\n330\n0\n  3\nD1\n350\nB\n  0\nDICTIONARY\n  5\nB\n330\nA\n  3\nX\n350\nC\n  0\nXRECORD\n  5\nC\n330\nB\n280\n1\n  1\nv\n 10\n1\n 20\n2\n 30\n3\n330\n12\n  0\nDICTIONARY\n  5\n14\n330\n13\n  3\nQ\n360\n17\n  0\nXRECORD\n  5\n17\n330\n14\n 70\n5\n  0\nENDSEC\n  0\nEOF\n";
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(Acad::eOk, host::dxf::readDrawing(text, &db));
+    AcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(Acad::eOk, db.getLayerTable(layers, AcDb::kForRead));
+    EXPECT_TRUE(layers->has(L"L2")) << "the arc's layer is made";
+    layers->close();
+    AcDbObjectId textId, xrecId, lineId;
+    ASSERT_EQ(Acad::eOk, db.getAcDbObjectId(textId, false, AcDbHandle(0x16)));
+    ASSERT_EQ(Acad::eOk, db.getAcDbObjectId(xrecId, false, AcDbHandle(0xC)));
+    ASSERT_EQ(Acad::eOk, db.getAcDbObjectId(lineId, false, AcDbHandle(0x12)));
+    AcDbText* t = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(t, textId, AcDb::kForRead));
+    EXPECT_STREQ(L"中x", t->textStringConst());
+    t->close();
+    AcDbXrecord* x = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(x, xrecId, AcDb::kForRead));
+    const resbuf* last = x->chain();
+    while (last && last->rbnext)
+        last = last->rbnext;
+    ASSERT_NE(nullptr, last);
+    EXPECT_EQ(330, last->restype);
+    EXPECT_EQ(lineId.asOldId(), last->resval.rlname[0]) << "the pointer names the line";
+    x->close();
+    EXPECT_GE(db.handseed().value(), 0x20u) << "the seed the file gives";
+}

@@ -12,6 +12,7 @@ usage: make_sample.py OUT.dxf
   TEXT "注释 text" at (1,1) height 2.5 rotation 30
   LWPOLYLINE (0,0) b0.5, (4,0) b0, (4,3) b-1, closed, constant width 0
   a named-objects entry "QZ_DICT" dictionary holding the xrecord "ROW": 1 "v", 70 1
+  a draw order of model space in which the line is drawn last
 """
 import sys
 
@@ -39,6 +40,8 @@ def main():
     msp.add_text("注释 text", dxfattribs={"insert": (1, 1), "height": 2.5, "rotation": 30})
     msp.add_lwpolyline([(0, 0, 0, 0, 0.5), (4, 0, 0, 0, 0), (4, 3, 0, 0, -1)], format="xyseb",
                        close=True)
+    # Draw order: the line is drawn last.
+    msp.set_redraw_order({line.dxf.handle: "FFFF"})
     named = doc.rootdict.add_new_dict("QZ_DICT")
     row = named.add_xrecord("ROW")
     row.reset([(1, "v"), (70, 1)])
