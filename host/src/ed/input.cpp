@@ -233,7 +233,7 @@ int askNumber(const ACHAR* prompt, bool integer, double& value)
             if (matchKeyword(c, a.text, keyword))
                 return keywordAnswer(keyword);
             double v = 0;
-            const bool ok = parseReal(a.text, v) && (!integer || (v == std::floor(v) && std::fabs(v) <= 32767));
+            const bool ok = parseReal(a.text, v) && (!integer || (v == std::floor(v) && v >= -32768 && v <= 32767));
             if (!ok) {
                 if (c.flags & RSG_OTHER)
                     return keywordAnswer(a.text);
