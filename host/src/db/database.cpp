@@ -497,23 +497,6 @@ bool AcDbDatabase::isNoDocument() const { return m_impl->noDocument; }
 
 // ---- not built yet ---------------------------------------------------------------------
 
-Acad::ErrorStatus AcDbDatabase::wblock(AcDbDatabase*& output, const AcDbObjectIdArray&, const AcGePoint3d&)
-{
-    output = nullptr;
-    host::sim::notImplemented("AcDbDatabase::wblock");
-    return Acad::eNotImplementedYet;
-}
-Acad::ErrorStatus AcDbDatabase::wblock(AcDbDatabase*& output)
-{
-    output = nullptr;
-    host::sim::notImplemented("AcDbDatabase::wblock");
-    return Acad::eNotImplementedYet;
-}
-Acad::ErrorStatus AcDbDatabase::insert(const AcGeMatrix3d&, AcDbDatabase*, bool)
-{
-    host::sim::notImplemented("AcDbDatabase::insert");
-    return Acad::eNotImplementedYet;
-}
 Acad::ErrorStatus AcDbDatabase::loadLineTypeFile(const ACHAR*, const ACHAR*)
 {
     host::sim::notImplemented("AcDbDatabase::loadLineTypeFile");

@@ -153,10 +153,23 @@ public:
     Acad::ErrorStatus dxfOut(const ACHAR* fileName, int precision = 16,
                              AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT, bool saveThumbnail = false);
 
-    // ---- cloning between databases (not built yet: eNotImplementedYet and a note) ------
+    // ---- copying between databases ------------------------------------------------------
+    // Copies reach every record they refer to (layers, line types, text styles, registered
+    // applications of their extended data, found by name in the target or copied into
+    // it) and bring their extension dictionaries along. The source is not changed.
+    //
+    // A new database (owned by the caller; null on failure) holding copies of the ids,
+    // which must be live entities of this database's model space (eInvalidInput), in its
+    // model space; basePoint becomes its insertion base.
     Acad::ErrorStatus wblock(AcDbDatabase*& output, const AcDbObjectIdArray& ids, const AcGePoint3d& basePoint);
+    // A new database with copies of all of this one's model-space entities and records.
     Acad::ErrorStatus wblock(AcDbDatabase*& output);
+    // Copies the model-space entities of source into this model space, transformed by
+    // xform; records of the same name already here are kept. An entity that cannot follow
+    // the transform refuses the whole insert (no entity is copied). eInvalidInput for a
+    // null source or this database itself.
     Acad::ErrorStatus insert(const AcGeMatrix3d& xform, AcDbDatabase* source, bool preserveSourceDatabase = true);
+    // Not built yet: eNotImplementedYet and a note.
     Acad::ErrorStatus loadLineTypeFile(const ACHAR* ltName, const ACHAR* fileName);
     Acad::ErrorStatus disableUndoRecording(bool disable);
     bool undoRecording() const;

@@ -66,6 +66,7 @@ enum class Fault {
     SetVar,       // writing a system variable
     DocLock,      // locking a document
     Alloc,        // a host allocation that may fail
+    DeepClone,    // copying objects between databases (wblock, insert)
 };
 
 // The next `count` operations of the kind, after `skip` that succeed, fail with status.
