@@ -1,0 +1,186 @@
+// Entity transforms and highlighting by object id: the matrix check, what moved and what
+// did not, the result codes of the single and array forms, and highlight state.
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <stdexcept>
+
+#include <qzbase/entity/QzEntCreate.h>
+#include <qzbase/entity/QzEntQueryTransform.h>
+#include <qzbase/frame/QzTrack.h>
+
+#include "QzTestFixture.h"
+
+namespace {
+
+constexpr double kPi = AcGe::kPi;
+const wchar_t* const kBadMatrix = L"传入TransformBy的矩阵非法！";
+
+// A line whose transform throws, as a faulty custom entity would.
+class ThrowingLine : public AcDbLine {
+public:
+    using AcDbLine::AcDbLine;
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d&) override { throw std::runtime_error("transform"); }
+};
+
+class EntityTransform : public QzLibTest {
+public:
+    static AcDbObjectId Add(AcDbEntity* entity)
+    {
+        AcDbObjectId id;
+        EXPECT_EQ(QzFun::ent::AddToDb(QZ_TRACK(entity), id), 1);
+        return id;
+    }
+    static AcDbObjectId Line() { return Add(new AcDbLine(AcGePoint3d(1, 0, 0), AcGePoint3d(3, 0, 0))); }
+    static void EraseIt(AcDbObjectId id)
+    {
+        AcDbObject* obj = nullptr;
+        ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite), Acad::eOk);
+        obj->erase();
+        obj->close();
+    }
+    // Start and end point of a line, erased ones included.
+    static std::pair<AcGePoint3d, AcGePoint3d> Ends(AcDbObjectId id)
+    {
+        AcDbLine* line = nullptr;
+        EXPECT_EQ(acdbOpenObject(line, id, AcDb::kForRead, true), Acad::eOk);
+        std::pair<AcGePoint3d, AcGePoint3d> ends{line->startPoint(), line->endPoint()};
+        line->close();
+        return ends;
+    }
+    static bool Highlighted(AcDbObjectId id)
+    {
+        AcDbEntity* e = nullptr;
+        EXPECT_EQ(acdbOpenObject(e, id, AcDb::kForRead), Acad::eOk);
+        const bool on = e->isHighlighted();
+        e->close();
+        return on;
+    }
+    static size_t MessageBoxes() { return host::sim::shown(host::sim::Shown::MessageBox).size(); }
+};
+
+bool Near(const AcGePoint3d& a, const AcGePoint3d& b) { return a.distanceTo(b) < 1e-9; }
+
+}  // namespace
+
+TEST_F(EntityTransform, EachTransformMovesTheEntityAsItsMatrixSays)
+{
+    using EndPair = std::pair<AcGePoint3d, AcGePoint3d>;
+    struct Case { const char* name; std::function<int(AcDbObjectId)> apply; EndPair expected; };
+    const AcGePoint3d base(1, 1, 0);
+    const Case cases[] = {
+        {"move by a vector", [](AcDbObjectId id) { return QzFun::ent::Move(id, AcGeVector3d(0, 2, 1)); },
+         {{1, 2, 1}, {3, 2, 1}}},
+        {"move an array from a to b",
+         [](AcDbObjectId id) { return QzFun::ent::Move(AcDbObjectIdArray{id}, AcGePoint3d(1, 1, 0), AcGePoint3d(0, 1, 0)); },
+         {{0, 0, 0}, {2, 0, 0}}},
+        {"move an array by a vector", [](AcDbObjectId id) { return QzFun::ent::Move(AcDbObjectIdArray{id}, AcGeVector3d(-1, 0, 0)); },
+         {{0, 0, 0}, {2, 0, 0}}},
+        {"rotate a quarter turn about (1, 1)", [base](AcDbObjectId id) { return QzFun::ent::Rotate(id, base, kPi / 2); },
+         {{2, 1, 0}, {2, 3, 0}}},
+        {"rotate an array", [base](AcDbObjectId id) { return QzFun::ent::Rotate(AcDbObjectIdArray{id}, base, kPi / 2); },
+         {{2, 1, 0}, {2, 3, 0}}},
+        {"rotate an array by a matrix",
+         [](AcDbObjectId id) { return QzFun::ent::Rotate(AcDbObjectIdArray{id}, AcGeMatrix3d::rotation(kPi, AcGeVector3d::kZAxis)); },
+         {{-1, 0, 0}, {-3, 0, 0}}},
+        {"zoom by 2 about (1, 1)", [base](AcDbObjectId id) { return QzFun::ent::Zoom(id, base, 2); }, {{1, -1, 0}, {5, -1, 0}}},
+        {"zoom an array", [base](AcDbObjectId id) { return QzFun::ent::Zoom(AcDbObjectIdArray{id}, base, 0.5); },
+         {{1, 0.5, 0}, {2, 0.5, 0}}},
+        {"mirror about x = 0",
+         [](AcDbObjectId id) {
+             return QzFun::ent::Mirror(id, AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis)));
+         },
+         {{-1, 0, 0}, {-3, 0, 0}}},
+        {"mirror an array about y = 0",
+         [](AcDbObjectId id) {
+             return QzFun::ent::Mirror(AcDbObjectIdArray{id},
+                                       AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d(0, 0, 0), AcGeVector3d::kYAxis)));
+         },
+         {{1, 0, 0}, {3, 0, 0}}},
+        {"transform by a translation", [](AcDbObjectId id) { return QzFun::ent::TransformBy(id, AcGeMatrix3d::translation({0, 0, 4})); },
+         {{1, 0, 4}, {3, 0, 4}}},
+    };
+    for (const Case& c : cases) {
+        const AcDbObjectId id = Line();
+        EXPECT_EQ(c.apply(id), RTNORM) << c.name;
+        const EndPair got = Ends(id);
+        EXPECT_TRUE(Near(got.first, c.expected.first) && Near(got.second, c.expected.second))
+            << c.name << ": (" << got.first.x << ", " << got.first.y << ", " << got.first.z << ") - (" << got.second.x
+            << ", " << got.second.y << ", " << got.second.z << ")";
+    }
+    EXPECT_EQ(MessageBoxes(), 0u);
+}
+
+TEST_F(EntityTransform, AMatrixThatFailsTheCheckIsRefusedOnceAndMovesNothing)
+{
+    const AcDbObjectId a = Line(), b = Line();
+    AcGeMatrix3d nan;
+    nan.entry[0][1] = std::numeric_limits<double>::quiet_NaN();
+    AcGeMatrix3d singular = AcGeMatrix3d::scaling(0.0);
+    const auto before = Ends(a);
+
+    EXPECT_EQ(QzFun::ent::TransformBy(AcDbObjectIdArray{a, b}, nan), RTERROR);
+    EXPECT_EQ(host::sim::shown(host::sim::Shown::MessageBox), std::vector<std::wstring>{kBadMatrix});
+    EXPECT_EQ(QzFun::ent::TransformBy(a, singular), RTERROR);
+    EXPECT_EQ(QzFun::ent::Zoom(a, AcGePoint3d(0, 0, 0), 0.0), RTERROR);
+    EXPECT_EQ(QzFun::ent::Mirror(a, nan), RTERROR);
+    EXPECT_EQ(MessageBoxes(), 4u);
+    EXPECT_TRUE(Near(Ends(a).first, before.first) && Near(Ends(b).second, before.second));
+}
+
+TEST_F(EntityTransform, ArrayFormsAnswerRtnormOnceTheMatrixPasses)
+{
+    EXPECT_EQ(QzFun::ent::TransformBy(AcDbObjectIdArray{}, AcGeMatrix3d()), RTNORM);
+    const AcDbObjectId erased = Line(), live = Line();
+    EraseIt(erased);
+    EXPECT_EQ(QzFun::ent::Move(AcDbObjectIdArray{erased, live}, AcGeVector3d(0, 1, 0)), RTNORM);
+    EXPECT_TRUE(Near(Ends(live).first, AcGePoint3d(1, 1, 0)));
+    EXPECT_TRUE(Near(Ends(erased).first, AcGePoint3d(1, 0, 0))) << "erased entities stay where they were";
+}
+
+TEST_F(EntityTransform, SingleIdFormsAnswerTheirEntitysTransformZoomIncluded)
+{
+    const AcDbObjectId erased = Line();
+    EraseIt(erased);
+    EXPECT_EQ(QzFun::ent::Move(erased, AcGeVector3d(0, 1, 0)), RTERROR);
+    EXPECT_EQ(QzFun::ent::Rotate(erased, AcGePoint3d(0, 0, 0), 1.0), RTERROR);
+    EXPECT_EQ(QzFun::ent::Zoom(erased, AcGePoint3d(0, 0, 0), 2.0), RTERROR);
+    EXPECT_EQ(QzFun::ent::Mirror(erased, AcGeMatrix3d::mirroring(AcGePoint3d(0, 0, 0))), RTERROR);
+    EXPECT_EQ(QzFun::ent::TransformBy(AcDbObjectId::kNull, AcGeMatrix3d()), RTERROR);
+    EXPECT_TRUE(Near(Ends(erased).second, AcGePoint3d(3, 0, 0)));
+}
+
+TEST_F(EntityTransform, ZoomOnOneErasedIdAnswersTheFailedTransform)
+{
+    const AcDbObjectId erased = Line();
+    EraseIt(erased);
+    EXPECT_EQ(QzFun::ent::Zoom(erased, AcGePoint3d(0, 0, 0), 2.0), RTERROR);
+}
+
+TEST_F(EntityTransform, MirrorPrintsTheWhole64BitIdWhenTheEntityThrows)
+{
+    const AcDbObjectId id = Add(new ThrowingLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+    const AcGeMatrix3d m = AcGeMatrix3d::mirroring(AcGePoint3d(0, 0, 0));
+    EXPECT_EQ(QzFun::ent::Mirror(id, m), RTERROR);
+    const std::wstring expected = L"镜像出错,Id=" + std::to_wstring(static_cast<long long>(id.asOldId()));
+    EXPECT_EQ(host::sim::commandLine(), expected);
+    // The fixture checks that the entity was closed again.
+}
+
+TEST_F(EntityTransform, HighlightTheWholeEntity)
+{
+    const AcDbObjectId a = Line(), b = Line(), erased = Line();
+    EraseIt(erased);
+    EXPECT_EQ(QzFun::ent::HighLight(a), RTNORM);
+    EXPECT_TRUE(Highlighted(a));
+    EXPECT_FALSE(Highlighted(b));
+    EXPECT_EQ(QzFun::ent::UnHighLight(a), RTNORM);
+    EXPECT_FALSE(Highlighted(a));
+    QzFun::ent::HighLight(AcDbObjectIdArray{a, erased, b});
+    EXPECT_TRUE(Highlighted(a) && Highlighted(b));
+    QzFun::ent::UnHighLight(AcDbObjectIdArray{a, b});
+    EXPECT_FALSE(Highlighted(a) || Highlighted(b));
+    EXPECT_EQ(QzFun::ent::HighLight(erased), RTERROR);
+    EXPECT_EQ(QzFun::ent::UnHighLight(AcDbObjectId::kNull), RTERROR);
+    EXPECT_EQ(QzFun::ent::HighLight(Db()->layerZero()), RTERROR) << "a layer is no entity";
+}
