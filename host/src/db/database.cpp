@@ -497,11 +497,6 @@ bool AcDbDatabase::isNoDocument() const { return m_impl->noDocument; }
 
 // ---- not built yet ---------------------------------------------------------------------
 
-Acad::ErrorStatus AcDbDatabase::loadLineTypeFile(const ACHAR*, const ACHAR*)
-{
-    host::sim::notImplemented("AcDbDatabase::loadLineTypeFile");
-    return Acad::eNotImplementedYet;
-}
 Acad::ErrorStatus AcDbDatabase::disableUndoRecording(bool disable)
 {
     m_impl->undoRecording = !disable;

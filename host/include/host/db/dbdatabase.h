@@ -169,7 +169,11 @@ public:
     // the transform refuses the whole insert (no entity is copied). eInvalidInput for a
     // null source or this database itself.
     Acad::ErrorStatus insert(const AcGeMatrix3d& xform, AcDbDatabase* source, bool preserveSourceDatabase = true);
-    // Not built yet: eNotImplementedYet and a note.
+    // Loads the line type ltName ("*" for all of them) from a line-type file (lines
+    // "*NAME,description" each followed by "A,dash,gap,..."; ';' starts a comment; names
+    // match without regard to case). eFileNotFound for a file that cannot be read,
+    // eUndefinedLineType when the file has no such line type, eDuplicateRecordName when
+    // the drawing has it already (nothing is changed then).
     Acad::ErrorStatus loadLineTypeFile(const ACHAR* ltName, const ACHAR* fileName);
     Acad::ErrorStatus disableUndoRecording(bool disable);
     bool undoRecording() const;

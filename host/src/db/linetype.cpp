@@ -1,0 +1,120 @@
+// Loading line types from a line-type file into a drawing.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dbimpl.h"
+#include "host/sim/win.h"
+
+using namespace host::db::detail;
+
+namespace {
+
+struct LineTypeDef {
+    std::wstring name, description;
+    std::vector<double> dashes;
+};
+
+std::string trim(const std::string& s)
+{
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos)
+        return "";
+    const auto e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+std::wstring wide(const std::string& s) { return CString(s.c_str()).str(); }
+
+// The definitions of the file in order; complex elements ([...]) are passed over.
+std::vector<LineTypeDef> parse(const std::string& bytes)
+{
+    std::vector<LineTypeDef> defs;
+    std::istringstream in(bytes);
+    std::string line;
+    LineTypeDef* current = nullptr;
+    while (std::getline(in, line)) {
+        const auto semi = line.find(';');
+        if (semi != std::string::npos)
+            line.erase(semi);
+        line = trim(line);
+        if (line.empty())
+            continue;
+        if (line[0] == '*') {
+            const auto comma = line.find(',');
+            LineTypeDef d;
+            d.name = wide(trim(line.substr(1, comma == std::string::npos ? std::string::npos : comma - 1)));
+            if (comma != std::string::npos)
+                d.description = wide(trim(line.substr(comma + 1)));
+            defs.push_back(d);
+            current = &defs.back();
+        } else if (current != nullptr && (line[0] == 'A' || line[0] == 'a')) {
+            std::istringstream fields(line.substr(1));
+            std::string field;
+            int depth = 0;
+            while (std::getline(fields, field, ',')) {
+                field = trim(field);
+                if (field.empty())
+                    continue;
+                if (field.find('[') != std::string::npos)
+                    ++depth;
+                if (depth == 0) {
+                    char* end = nullptr;
+                    const double v = std::strtod(field.c_str(), &end);
+                    if (end != field.c_str())
+                        current->dashes.push_back(v);
+                }
+                if (field.find(']') != std::string::npos && depth > 0)
+                    --depth;
+            }
+        }
+    }
+    return defs;
+}
+
+}  // namespace
+
+Acad::ErrorStatus AcDbDatabase::loadLineTypeFile(const ACHAR* ltName, const ACHAR* fileName)
+{
+    if (ltName == nullptr || *ltName == 0 || fileName == nullptr || *fileName == 0)
+        return Acad::eInvalidInput;
+    std::string bytes;
+    if (!host::sim::readFile(fileName, bytes))
+        return Acad::eFileNotFound;
+    auto* table = peekAs<AcDbLinetypeTable>(linetypeTableId());
+    if (table == nullptr)
+        return Acad::eNullObjectId;
+    const bool all = std::wstring(ltName) == L"*";
+    std::vector<LineTypeDef> chosen;
+    for (const LineTypeDef& d : parse(bytes))
+        if (all || sameName(d.name.c_str(), ltName))
+            chosen.push_back(d);
+    if (chosen.empty())
+        return Acad::eUndefinedLineType;
+    if (!all && !table->lookup(ltName).isNull())
+        return Acad::eDuplicateRecordName;
+    for (const LineTypeDef& d : chosen) {
+        if (!table->lookup(d.name.c_str()).isNull())
+            continue;  // "*" loads only what the drawing lacks
+        auto* rec = new AcDbLinetypeTableRecord;
+        if (rec->setName(d.name.c_str()) != Acad::eOk) {
+            delete rec;
+            continue;
+        }
+        rec->setComments(d.description.c_str());
+        const int n = static_cast<int>(std::min<std::size_t>(d.dashes.size(), 12));
+        rec->setNumDashes(n);
+        double length = 0.0;
+        for (int i = 0; i < n; ++i) {
+            rec->setDashLengthAt(i, d.dashes[static_cast<std::size_t>(i)]);
+            length += std::fabs(d.dashes[static_cast<std::size_t>(i)]);
+        }
+        rec->setPatternLength(length);
+        const AcDbObjectId id = addObject(this, rec, table->objectId());
+        AcDbObjectAccess::records(table).append(id);
+    }
+    return Acad::eOk;
+}
