@@ -1,5 +1,9 @@
-// Entity transforms and highlighting by object id.
+// Entity transforms and highlighting by object id, and the projection of an arc onto a plane.
 #include "qzbase/entity/QzEntQueryTransform.h"
+
+#include <cmath>
+
+#include <companion/QzBaseClass.h>
 
 #include "qzbase/entity/QzEntQuery.h"
 #include "qzbase/frame/QzErrLog.h"
@@ -145,6 +149,53 @@ void UnHighLight(const AcDbObjectIdArray& ids)
 {
     for (int i = 0; i < ids.length(); ++i)
         UnHighLight(ids[i]);
+}
+
+int ProjectArcToPlane(const CGeBorder& arc, const AcGePlane& plane, EllipseArcOnPlane& out)
+{
+    AcGePoint3d centre;
+    double radius = 0.0;
+    if (!arc.IsArc() || !arc.GetPointCent(centre) || !arc.GetRadius(radius))
+        return 0;
+    AcGeVector3d normal = plane.normal().normal();
+    const int up = qzcommon::CompareDbl(normal.z, 0.0);
+    if (up == 0)
+        return 0;  // a vertical plane: the arc casts a line
+    if (up < 0)
+        normal.negate();
+    // The plan direction of steepest slope becomes the major axis.
+    AcGeVector3d major(normal.x, normal.y, 0.0);
+    if (major.isZeroLength())
+        major = AcGeVector3d::kXAxis;
+    else
+        major.normalize();
+    const AcGeVector3d axis = normal.crossProduct(major);
+    const double halfPi = AcGe::kPi / 2.0;
+    const double tilt = axis.isZeroLength() ? 0.0 : halfPi - normal.angleTo(major, axis);
+    if (qzcommon::CompareDbl(tilt, halfPi) == 0)
+        return 0;
+
+    const AcGePoint3d begin = arc.GetPointBegin().project(plane, AcGeVector3d::kZAxis);
+    const AcGePoint3d end = arc.GetPointEnd().project(plane, AcGeVector3d::kZAxis);
+    const AcGePoint3d lifted = centre.project(plane, AcGeVector3d::kZAxis);
+    // Turns the plane into the horizontal plane through the lifted centre.
+    const AcGeMatrix3d level = axis.isZeroLength() ? AcGeMatrix3d() : AcGeMatrix3d::rotation(tilt, -axis, lifted);
+    const double ratio = std::cos(tilt);
+
+    AcGePoint3d q0 = level * begin, q1 = level * end;
+    q0.z = 0.0;
+    q1.z = 0.0;
+    const AcGeVector3d v0 = q0 - centre, v1 = q1 - centre;
+    const AcGeVector3d n = arc.GetBulge() < 0.0 ? -AcGeVector3d::kZAxis : AcGeVector3d::kZAxis;
+
+    out.centre = centre;
+    out.unitNormal = n;
+    out.majorAxis = major * (radius / ratio);
+    out.radiusRatio = ratio;
+    out.startAngle = v0.angleTo(major, -n);
+    out.endAngle = v1.angleTo(major, -n);
+    out.layOnPlane = level.inverse() * AcGeMatrix3d::translation(AcGeVector3d(0.0, 0.0, lifted.z));
+    return 1;
 }
 
 }  // namespace QzFun::ent

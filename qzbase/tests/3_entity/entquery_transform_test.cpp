@@ -184,3 +184,97 @@ TEST_F(EntityTransform, HighlightTheWholeEntity)
     EXPECT_EQ(QzFun::ent::UnHighLight(AcDbObjectId::kNull), RTERROR);
     EXPECT_EQ(QzFun::ent::HighLight(Db()->layerZero()), RTERROR) << "a layer is no entity";
 }
+
+// ---- projection of an arc onto a plane -----------------------------------------------------
+
+namespace {
+
+// The point of the described ellipse at the angle from its major axis, on the plane.
+AcGePoint3d OnEllipse(const QzFun::ent::EllipseArcOnPlane& e, double angle)
+{
+    const double a = e.majorAxis.length(), b = a * e.radiusRatio;
+    const AcGeVector3d d = e.majorAxis / a, m = e.unitNormal.crossProduct(d);
+    const double rho = a * b / std::hypot(b * std::cos(angle), a * std::sin(angle));
+    return e.layOnPlane * (e.centre + (d * std::cos(angle) + m * std::sin(angle)) * rho);
+}
+
+// The point straight above or below p on the plane through o with normal n.
+AcGePoint3d Below(const AcGePoint3d& p, const AcGePoint3d& o, const AcGeVector3d& n)
+{
+    return AcGePoint3d(p.x, p.y, p.z - n.dotProduct(p - o) / n.z);
+}
+
+}  // namespace
+
+TEST_F(EntityTransform, ProjectArcToPlaneCastsTheArcStraightDown)
+{
+    const double r = 10, deg = kPi / 180;
+    struct Case {
+        const char* name;
+        CGeBorder arc;
+        AcGePoint3d origin;
+        AcGeVector3d normal;
+        double ratio;
+        AcGeVector3d majorInPlan;  // unit
+    };
+    const CGeBorder ccw(AcGePoint3d(r, 0, 0), AcGePoint3d(0, r, 0), std::tan(kPi / 8));
+    const CGeBorder cw(AcGePoint3d(0, r, 0), AcGePoint3d(r, 0, 0), -std::tan(kPi / 8));
+    const CGeBorder wide(AcGePoint3d(-6, -8, 0), AcGePoint3d(6, -8, 0), std::tan(1.0));  // about (0, 0)
+    const Case cases[] = {
+        {"horizontal at height 5", ccw, {0, 0, 5}, {0, 0, 1}, 1.0, {1, 0, 0}},
+        {"horizontal, downward normal", ccw, {0, 0, 5}, {0, 0, -3}, 1.0, {1, 0, 0}},
+        {"inclined 60 degrees along x", ccw, {0, 0, 2}, {std::sin(60 * deg), 0, std::cos(60 * deg)}, 0.5, {1, 0, 0}},
+        {"inclined 60 degrees, normal reversed", ccw, {0, 0, 2}, {-std::sin(60 * deg), 0, -std::cos(60 * deg)}, 0.5, {1, 0, 0}},
+        {"inclined 30 degrees along (1, 1)", ccw, {3, -2, 1},
+         AcGeVector3d(std::sin(30 * deg) / std::sqrt(2.0), std::sin(30 * deg) / std::sqrt(2.0), std::cos(30 * deg)),
+         std::cos(30 * deg), AcGeVector3d(1, 1, 0).normal()},
+        {"clockwise arc, inclined 45 degrees", cw, {0, 0, 0}, {0, std::sin(45 * deg), std::cos(45 * deg)},
+         std::cos(45 * deg), {0, 1, 0}},
+        {"a wide arc, inclined 20 degrees", wide, {0, 0, -4}, {-std::sin(20 * deg), 0, std::cos(20 * deg)},
+         std::cos(20 * deg), {-1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        QzFun::ent::EllipseArcOnPlane e;
+        ASSERT_EQ(QzFun::ent::ProjectArcToPlane(c.arc, AcGePlane(c.origin, c.normal), e), 1) << c.name;
+        double radius = 0;
+        ASSERT_TRUE(c.arc.GetRadius(radius));
+        EXPECT_NEAR(e.radiusRatio, c.ratio, 1e-12) << c.name;
+        EXPECT_NEAR(e.majorAxis.length(), radius / c.ratio, 1e-9) << c.name;
+        EXPECT_TRUE(e.majorAxis.normal().isEqualTo(c.majorInPlan)) << c.name;
+        // Laid on the plane, the major axis keeps its plan direction and lies in the plane.
+        const AcGeVector3d laid = e.layOnPlane * e.majorAxis;
+        EXPECT_NEAR(laid.dotProduct(c.normal), 0.0, 1e-9) << c.name;
+        EXPECT_TRUE(AcGeVector3d(laid.x, laid.y, 0).normal().isEqualTo(c.majorInPlan)) << c.name;
+        // The ends of the elliptical arc are the arc's end points cast onto the plane.
+        const AcGePoint3d p0 = Below(c.arc.GetPointBegin(), c.origin, c.normal);
+        const AcGePoint3d p1 = Below(c.arc.GetPointEnd(), c.origin, c.normal);
+        EXPECT_TRUE(Near(OnEllipse(e, e.startAngle), p0)) << c.name;
+        EXPECT_TRUE(Near(OnEllipse(e, e.endAngle), p1)) << c.name;
+        EXPECT_TRUE(e.startAngle >= 0 && e.startAngle < 2 * kPi && e.endAngle >= 0 && e.endAngle < 2 * kPi) << c.name;
+        EXPECT_EQ(e.unitNormal, c.arc.GetBulge() < 0 ? -AcGeVector3d::kZAxis : AcGeVector3d::kZAxis) << c.name;
+    }
+}
+
+TEST_F(EntityTransform, ProjectArcToPlaneOntoAHorizontalPlaneKeepsRadiusAndAngles)
+{
+    const CGeBorder arc(AcGePoint3d(10, 0, 0), AcGePoint3d(0, 10, 0), std::tan(kPi / 8));
+    QzFun::ent::EllipseArcOnPlane e;
+    ASSERT_EQ(QzFun::ent::ProjectArcToPlane(arc, AcGePlane(AcGePoint3d(0, 0, 5), AcGeVector3d::kZAxis), e), 1);
+    EXPECT_EQ(e.radiusRatio, 1.0);
+    EXPECT_NEAR(e.majorAxis.length(), 10, 1e-12);
+    EXPECT_NEAR(e.startAngle, 0, 1e-12);
+    EXPECT_NEAR(e.endAngle, kPi / 2, 1e-12);
+    EXPECT_TRUE(Near(e.layOnPlane * e.centre, AcGePoint3d(0, 0, 5)));
+}
+
+TEST_F(EntityTransform, ProjectArcToPlaneRefusesVerticalPlanesAndStraightSegments)
+{
+    QzFun::ent::EllipseArcOnPlane e;
+    e.radiusRatio = -7;
+    const CGeBorder arc(AcGePoint3d(10, 0, 0), AcGePoint3d(0, 10, 0), 0.4);
+    EXPECT_EQ(QzFun::ent::ProjectArcToPlane(arc, AcGePlane(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 1, 0)), e), 0);
+    EXPECT_EQ(QzFun::ent::ProjectArcToPlane(arc, AcGePlane(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 1e-7)), e), 0);
+    const CGeBorder straight(AcGePoint3d(10, 0, 0), AcGePoint3d(0, 10, 0), 0.0);
+    EXPECT_EQ(QzFun::ent::ProjectArcToPlane(straight, AcGePlane(), e), 0);
+    EXPECT_EQ(e.radiusRatio, -7) << "untouched";
+}

@@ -42,4 +42,22 @@ QZBASE_API int UnHighLight(AcDbObjectId id);
 QZBASE_API void HighLight(const AcDbObjectIdArray& ids);
 QZBASE_API void UnHighLight(const AcDbObjectIdArray& ids);
 
+// The elliptical arc that a circular arc of the plane z = 0 casts straight down (along
+// z) onto a plane, described in the horizontal plane and carried onto the plane by a
+// rigid motion: the ellipse is (centre, unitNormal, majorAxis, radiusRatio, startAngle,
+// endAngle) as an ellipse's set takes them, then transformed by layOnPlane.
+struct EllipseArcOnPlane {
+    AcGePoint3d centre;        // the arc's centre
+    AcGeVector3d unitNormal;   // (0, 0, 1), or (0, 0, -1) for a clockwise segment
+    AcGeVector3d majorAxis;    // along the plane's steepest slope in plan, length R / cos(tilt)
+    double radiusRatio = 1.0;  // cos(tilt)
+    double startAngle = 0.0;   // from the major axis counter-clockwise about unitNormal,
+    double endAngle = 0.0;     // in [0, 2*pi)
+    AcGeMatrix3d layOnPlane;   // lifts to the plane's height, then tilts onto it
+};
+// Computes that ellipse for the arc segment (begin point, end point, bulge). 1 with out
+// set; 0 with out untouched for a straight segment, one without a centre, or a vertical
+// plane (tilt pi/2).
+QZBASE_API int ProjectArcToPlane(const CGeBorder& arc, const AcGePlane& plane, EllipseArcOnPlane& out);
+
 }  // namespace QzFun::ent
