@@ -57,6 +57,8 @@ TEST(DxfTagReader, RefusesWhatIsNoGroupCode)
     } cases[] = {
         {"letters", "  0\nLINE\nxx\n1\n", Acad::eInvalidDxfCode, 1},
         {"empty code line", "  0\nLINE\n\n1\n", Acad::eInvalidDxfCode, 1},
+        {"blank code line", "  0\nLINE\n  \t\n1\n", Acad::eInvalidDxfCode, 1},
+        {"five digits", "01071\nx\n00010\ny\n", Acad::eEndOfFile, 2},
         {"code above range", "1072\nx\n", Acad::eInvalidDxfCode, 0},
         {"negative code", " -1\nx\n", Acad::eInvalidDxfCode, 0},
         {"code with a fraction", "1.5\nx\n", Acad::eInvalidDxfCode, 0},

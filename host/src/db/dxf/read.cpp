@@ -582,10 +582,12 @@ private:
     {
         enum : char { kUnknown = 0, kWalking = 1, kEnds = 2 };
         std::unordered_map<const AcDbStub*, char> state;
-        state.reserve(m_db->impl().slots.size());
+        state.reserve(2 * m_nonEntities.size() + 16);
         std::vector<const AcDbStub*> path;
-        for (const auto& slot : m_db->impl().slots) {
-            const AcDbStub* s = slot.get();
+        // Entities hang from their block records, whose owners the reader sets itself;
+        // only the other objects can close a circle, so the walks start from them.
+        for (const AcDbStub* start : m_nonEntities) {
+            const AcDbStub* s = start;
             path.clear();
             while (s && s->object) {
                 char& st = state[s];
@@ -616,6 +618,8 @@ private:
             return false;
         }
         ++m_added;
+        if (!AcDbEntity::cast(obj))
+            m_nonEntities.push_back(obj->stub());
         if (c.xdict)
             m_xdicts.push_back({obj->objectId(), c.xdict});
         return true;
@@ -623,9 +627,16 @@ private:
 
     AcDbObjectId ownerOf(const Common& c)
     {
+        if (!c.haveOwner)
+            return AcDbObjectId();
+        // Runs of records share their owner (the entities of one block).
+        if (c.owner == m_lastOwnerHandle && !m_lastOwner.isNull())
+            return m_lastOwner;
         AcDbObjectId id;
-        if (c.haveOwner && !resolve(c.owner, id))
+        if (!resolve(c.owner, id))
             m_st.fail(Acad::eDanglingHandle);
+        m_lastOwnerHandle = c.owner;
+        m_lastOwner = id;
         return id;
     }
 
@@ -1437,10 +1448,12 @@ private:
     std::vector<DrawOrder> m_drawOrders;
     std::vector<std::pair<AcDbObjectId, std::uint64_t>> m_xdicts;
     // Caches of the entity loop.
-    AcDbObjectId m_lastBlock, m_lastLayer, m_byLayer;
+    AcDbObjectId m_lastBlock, m_lastLayer, m_byLayer, m_lastOwner;
+    std::uint64_t m_lastOwnerHandle = 0;
     std::string_view m_lastLayerName;
     bool m_haveByLayer = false;
     std::size_t m_added = 0;
+    std::vector<const AcDbStub*> m_nonEntities;
 };
 
 }  // namespace

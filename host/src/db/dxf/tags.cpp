@@ -24,10 +24,8 @@ bool TagReader::nextLine(std::string_view& line)
         return false;
     const char* start = m_buf.data() + m_pos;
     const char* end = m_buf.data() + m_buf.size();
-    // Lines of drawing files are short: a plain scan beats a library search here.
-    const char* p = start;
-    while (p < end && *p != '\n')
-        ++p;
+    const void* nl = std::memchr(start, '\n', static_cast<std::size_t>(end - start));
+    const char* p = nl ? static_cast<const char*>(nl) : end;
     std::size_t len = static_cast<std::size_t>(p - start);
     m_pos += p < end ? len + 1 : len;
     if (len > 0 && start[len - 1] == '\r')
@@ -45,38 +43,50 @@ Acad::ErrorStatus TagReader::next(Tag& tag)
     }
     if (m_failed != Acad::eOk)
         return m_failed;
-    std::string_view codeLine;
-    if (!nextLine(codeLine))
+    const char* const begin = m_buf.data();
+    const char* const end = begin + m_buf.size();
+    if (m_pos >= m_buf.size())
         return m_failed = Acad::eEndOfFile;
-    ++m_line;
-    // Fast path: blanks, up to four digits, blanks.
-    long long code = -1;
-    {
-        const char* p = codeLine.data();
-        const char* e = p + codeLine.size();
-        while (p < e && *p == ' ')
-            ++p;
-        const char* d = p;
-        long long v = 0;
-        while (p < e && *p >= '0' && *p <= '9' && p - d < 5)
-            v = v * 10 + (*p++ - '0');
-        while (p < e && (*p == ' ' || *p == '\t'))
-            ++p;
-        if (p == e && p != d && v <= kMaxFileCode)
-            code = v;
-        else if (!parseInt(codeLine, code))
-            code = -1;
-    }
-    if (code < kMinFileCode || code > kMaxFileCode) {
-        // A last line without its line end is a cut file, not a bad code.
+
+    // The code line: blanks, digits, blanks, the line end.
+    const char* p = begin + m_pos;
+    const char* lineStart = p;
+    while (p < end && *p == ' ')
+        ++p;
+    const char* digits = p;
+    int code = 0;
+    while (p < end && *p >= '0' && *p <= '9' && p - digits < 5)
+        code = code * 10 + (*p++ - '0');
+    bool haveDigits = p != digits;
+    while (p < end && (*p == ' ' || *p == '\t'))
+        ++p;
+    if (p < end && *p == '\r')
+        ++p;
+    bool ended = p < end && *p == '\n';
+    if (!(haveDigits && ended) || code > kMaxFileCode) {
+        // Not the plain form: the whole line, as a number with a sign or not at all.
+        std::string_view line;
+        nextLine(line);
+        ++m_line;
+        long long v = -1;
         bool cut = m_pos >= m_buf.size() && m_buf.back() != '\n';
-        return m_failed = cut ? Acad::eEndOfFile : Acad::eInvalidDxfCode;
+        if (!parseInt(line, v) || v < kMinFileCode || v > kMaxFileCode)
+            return m_failed = cut ? Acad::eEndOfFile : Acad::eInvalidDxfCode;
+        if (cut)
+            return m_failed = Acad::eEndOfFile;  // the value line is missing
+        code = static_cast<int>(v);
+    } else {
+        (void)lineStart;
+        m_pos = static_cast<std::size_t>(p + 1 - begin);
+        ++m_line;
     }
+
+    // The value line, without its line end.
     std::string_view value;
     if (!nextLine(value))
         return m_failed = Acad::eEndOfFile;
     ++m_line;
-    tag.code = static_cast<int>(code);
+    tag.code = code;
     tag.value = value;
     return Acad::eOk;
 }
