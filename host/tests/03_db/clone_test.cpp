@@ -70,8 +70,10 @@ TEST_F(DbTest, WblockCopiesTheEntitiesWithTheirLayersAndExtensionDictionaries)
     AcDbDictionary* copiedExt = nullptr;
     ASSERT_EQ(acdbOpenObject(copiedExt, copy->extensionDictionary(), AcDb::kForRead), Acad::eOk);
     copy->close();
-    AcDbXrecord* copiedX = nullptr;
-    ASSERT_EQ(copiedExt->getAt(L"qz", reinterpret_cast<AcDbObject*&>(copiedX), AcDb::kForRead), Acad::eOk);
+    AcDbObject* copiedObject = nullptr;
+    ASSERT_EQ(copiedExt->getAt(L"qz", copiedObject, AcDb::kForRead), Acad::eOk);
+    AcDbXrecord* copiedX = AcDbXrecord::cast(copiedObject);
+    ASSERT_NE(copiedX, nullptr);
     copiedExt->close();
     resbuf* back = nullptr;
     copiedX->rbChain(back);
