@@ -37,3 +37,4 @@
 #include "host/ed/wcmatch.h"
 #include "host/ed/adsgeom.h"
 #include "host/ed/input.h"
+#include "host/ed/command.h"

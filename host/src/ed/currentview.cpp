@@ -22,8 +22,11 @@ Acad::ErrorStatus acedSetCurrentView(AcDbViewTableRecord* view, AcDbViewport* vi
     const AcGeVector3d d = view->viewDirection();
     const AcGePoint3d t = view->target();
     const double dir[3] = {d.x, d.y, d.z}, target[3] = {t.x, t.y, t.z};
-    if (!host::sim::setViewDirection(dir, target, view->viewTwist()))
+    double ax[3], ay[3], az[3];
+    if (!host::ed::ecsAxes(dir, ax, ay, az))
         return Acad::eInvalidInput;
+    host::ed::rememberView();
+    host::sim::setViewDirection(dir, target, view->viewTwist());
     auto& v = host::ed::editor().view;
     const double fit = std::max(height, width * v.heightPx / v.widthPx);
     const AcGePoint2d c = view->centerPoint();

@@ -2,6 +2,9 @@
 // with the coordinate conversions every editor entry point shares.
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 namespace host::ed {
 
 struct View {
@@ -31,13 +34,20 @@ struct EditorState {
     View view;
     Ucs ucs;
     DocWindow window;
+    std::vector<View> previousViews;  // newest last, at most kPreviousViews
 };
+
+constexpr std::size_t kPreviousViews = 10;
+
+// Keeps the current view for ZOOM PREVIOUS (before a zoom or acedSetCurrentView).
+void rememberView();
 
 // The editor of the current session.
 EditorState& editor();
 // Back to a just-started host: the view, UCS and window, and the variable table.
 void resetEditor();
 void resetSysVars();
+void resetCommands();
 
 // Coordinate systems by acedTrans code.
 enum Cs { kWorld = 0, kUser = 1, kDisplay = 2 };

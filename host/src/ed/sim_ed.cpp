@@ -19,6 +19,7 @@ void resetEditorSession()
     host::ed::resetPickfirst();
     host::ed::resetPreviousSelection();
     host::ed::resetInput();
+    host::ed::resetCommands();
     host::ed::resetSysVars();
 }
 

@@ -140,6 +140,14 @@ void resetEditor()
     editor() = EditorState{};
 }
 
+void rememberView()
+{
+    auto& e = editor();
+    e.previousViews.push_back(e.view);
+    if (e.previousViews.size() > kPreviousViews)
+        e.previousViews.erase(e.previousViews.begin());
+}
+
 bool ecsAxes(const double normal[3], double x[3], double y[3], double z[3])
 {
     if (!normalise(normal, z))

@@ -75,6 +75,15 @@ void inputMiss(double x, double y, double z = 0);
 int pendingInput();
 void clearInput();
 
+// ---- host commands -------------------------------------------------------------------
+
+// Depth of the undo groups open now (UNDO BEGIN less UNDO END), and the number of UNDO
+// MARKs made this session.
+int undoGroupDepth();
+int undoMarks();
+// Every host command run this session, as "NAME item item ..." (name in upper case).
+std::vector<std::wstring> commandsRun();
+
 // ---- selection sets ------------------------------------------------------------------
 
 // Number of selection sets created and not yet freed.

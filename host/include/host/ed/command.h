@@ -1,0 +1,23 @@
+// Host commands run from a program: acedCommand (a value list as arguments) and acedCmd
+// (a resbuf chain).
+//
+// The first item names the command; leading '.' and '_' are ignored and the case does
+// not matter. Items are texts (RTSTR), points (RTPOINT, RT3DPOINT, in the current UCS),
+// numbers (RTREAL, RTSHORT, RTLONG, RTANG) and entity or set names (RTENAME, RTPICKS).
+// While CMDECHO is 1 the command line echoes "命令: " and the items. Built commands:
+//   UNDO   "BE"/"BEGIN", "E"/"END" (undo groups, nested), "M"/"MARK"; UNDO "BACK" and
+//          numbers are not built;
+//   ZOOM   "E"/"EXTENTS" (the working database's extents, or its limits when it has no
+//          entity), "A"/"ALL", "P"/"PREVIOUS" (up to 10 earlier views), "W"/"WINDOW" with
+//          two corners, "C"/"CENTER" with a centre and a height.
+// RTNORM when the command ran; RTERROR for an unknown or unfinished command (missing or
+// wrong items); an injected host::sim Fault::HostCommand answers its status and runs
+// nothing. Commands the host does not have answer RTERROR with a note.
+#pragma once
+
+#include "host/rb/adsdef.h"
+
+// Items as (type, value) pairs ended by 0 or RTNONE.
+int acedCommand(int rtype, ...);
+// Items as a chain; the chain stays the caller's.
+int acedCmd(const resbuf* rbp);
