@@ -11,6 +11,7 @@
 
 #include "dxf_fixture.h"
 #include "host/db/dbdict.h"
+#include "host/db/dbelipse.h"
 #include "host/db/dbents.h"
 #include "host/db/dbpl.h"
 #include "host/db/dbsort.h"
@@ -104,6 +105,16 @@ TEST_F(DxfEzdxf, HostFileOpensAuditsCleanAndHoldsTheSameContent)
     dxftest::Sample s = dxftest::makeSample();
     ASSERT_EQ(Acad::eOk, s.db->saveAs(L"C:\\sample.dwg", false, AcDb::kDHL_2400));
     const double deg = 180.0 / 3.14159265358979323846;
+    double p0 = 0, p1 = 0;
+    {
+        AcDbObjectId id;
+        ASSERT_EQ(Acad::eOk, s.db->getAcDbObjectId(id, false, s.ellipse));
+        AcDbEllipse* el = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(el, id, AcDb::kForRead));
+        el->getStartParam(p0);
+        el->getEndParam(p1);
+        el->close();
+    }
     std::string json = "{\"layers\": [";
     json += "{\"name\": \"WALLS\", \"color\": 1, \"linetype\": \"DASHED\", \"lineweight\": 50, \"on\": false,"
             " \"frozen\": false, \"locked\": false, \"transparency\": " + num(1.0 - 128.0 / 255.0) + "},";
@@ -130,6 +141,9 @@ TEST_F(DxfEzdxf, HostFileOpensAuditsCleanAndHoldsTheSameContent)
             " \"elevation\": 1.5}, \"points\": [[0.0, 0.0, 0.5], [4.0, 0.0, 0.0], [4.0, 3.0, -1.0]]},";
     json += "{\"handle\": " + hx(s.ray) + ", \"type\": \"RAY\", \"attribs\": {\"start\": [1.0, 1.0, 1.0],"
             " \"unit_vector\": [0.0, 0.6, 0.8]}},";
+    json += "{\"handle\": " + hx(s.ellipse) + ", \"type\": \"ELLIPSE\", \"attribs\": {\"center\": [2.0, 3.0, 0.0],"
+            " \"major_axis\": [4.0, 0.0, 0.0], \"ratio\": 0.5, \"start_param\": " + num(p0) +
+            ", \"end_param\": " + num(p1) + "}},";
     json += "{\"handle\": " + hx(s.blockLine) + ", \"type\": \"LINE\", \"attribs\": {\"end\": [1.0, 1.0, 0.0]}},";
     json += "{\"handle\": " + hx(s.paperLine) + ", \"type\": \"LINE\", \"attribs\": {\"end\": [0.0, 9.0, 0.0],"
             " \"paperspace\": 1}}";
@@ -240,7 +254,7 @@ TEST_F(DxfEzdxf, EzdxfDrawingLoadsWithTheSameContent)
     // The other entities of model space, in file order.
     AcDbBlockTableRecord* ms = nullptr;
     ASSERT_EQ(Acad::eOk, acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForRead));
-    int arcs = 0, texts = 0, plines = 0;
+    int arcs = 0, texts = 0, plines = 0, ellipses = 0;
     const double rad = 3.14159265358979323846 / 180.0;
     for (int i = 0; i < ms->entityIds().length(); ++i) {
         AcDbEntity* e = nullptr;
@@ -256,6 +270,16 @@ TEST_F(DxfEzdxf, EzdxfDrawingLoadsWithTheSameContent)
             EXPECT_STREQ(L"注释 text", t->textStringConst());
             EXPECT_EQ(2.5, t->height());
             EXPECT_NEAR(30 * rad, t->rotation(), 1e-12);
+        } else if (auto* el = AcDbEllipse::cast(e)) {
+            ++ellipses;
+            EXPECT_EQ(AcGePoint3d(1, 2, 0), el->center());
+            EXPECT_EQ(AcGeVector3d(3, 1, 0), el->majorAxis());
+            EXPECT_NEAR(0.4, el->radiusRatio(), 1e-15);
+            double p0 = 0, p1 = 0;
+            el->getStartParam(p0);
+            el->getEndParam(p1);
+            EXPECT_NEAR(0.5, p0, 1e-12);
+            EXPECT_NEAR(2.5, p1, 1e-12);
         } else if (auto* p = AcDbPolyline::cast(e)) {
             ++plines;
             ASSERT_EQ(3u, p->numVerts());
@@ -272,6 +296,7 @@ TEST_F(DxfEzdxf, EzdxfDrawingLoadsWithTheSameContent)
     EXPECT_EQ(1, arcs);
     EXPECT_EQ(1, texts);
     EXPECT_EQ(1, plines);
+    EXPECT_EQ(1, ellipses);
 
     AcDbDictionary* nod = nullptr;
     ASSERT_EQ(Acad::eOk, db.getNamedObjectsDictionary(nod, AcDb::kForRead));
@@ -302,8 +327,8 @@ TEST_F(DxfEzdxf, EzdxfDrawingLoadsWithTheSameContent)
     AcDbObjectIdArray order;
     EXPECT_EQ(Acad::eOk, AcDbSortentsTable::cast(so)->getFullDrawOrder(order));
     so->close();
-    ASSERT_EQ(5, order.length());
-    EXPECT_EQ(lineId, order[4]);
+    ASSERT_EQ(6, order.length());
+    EXPECT_EQ(lineId, order[5]);
     EXPECT_EQ(circleId, order[0]);
 
     // And what the host makes of it saves and reloads unchanged.

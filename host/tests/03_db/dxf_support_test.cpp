@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "host/db/dbelipse.h"
 #include "host/db/detail/internals.h"
 #include "host/db/dxf/chain.h"
 #include "host/db/dxf/drawing.h"
@@ -166,6 +167,11 @@ Sample makeSample()
     ray->setBasePoint(AcGePoint3d(1, 1, 1));
     ray->setUnitDir(AcGeVector3d(0, 0.6, 0.8));
     s.ray = handleOf(append(ms, ray));
+
+    auto* ellipse = new AcDbEllipse(AcGePoint3d(2, 3, 0), AcGeVector3d(0, 0, 1), AcGeVector3d(4, 0, 0), 0.5,
+                                    0.25, 4.0);
+    ellipse->setDatabaseDefaults(db);
+    s.ellipse = handleOf(append(ms, ellipse));
 
     auto* gone = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
     gone->setDatabaseDefaults(db);
@@ -361,6 +367,14 @@ void sameEntity(AcDbEntity* a, AcDbEntity* b, AcDbHandle h)
             EXPECT_EQ(s1, s2) << "start width " << i;
             EXPECT_EQ(e1, e2) << "end width " << i;
         }
+    } else if (auto* x = AcDbEllipse::cast(a)) {
+        auto* y = AcDbEllipse::cast(b);
+        near(x->center(), y->center(), "centre", h);
+        near(x->majorAxis(), y->majorAxis(), "major axis", h);
+        near(x->normal(), y->normal(), "normal", h);
+        EXPECT_EQ(x->radiusRatio(), y->radiusRatio());
+        EXPECT_NEAR(x->startAngle(), y->startAngle(), 1e-12);
+        EXPECT_NEAR(x->endAngle(), y->endAngle(), 1e-12);
     } else if (auto* x = AcDbRay::cast(a)) {
         auto* y = AcDbRay::cast(b);
         near(x->basePoint(), y->basePoint(), "base", h);

@@ -233,3 +233,33 @@ TEST_F(DbTest, FreshSessionDeletesOldDatabasesAndMakesANewWorkingOne)
     host::sim::setWorkingDatabase(nullptr);
     EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), nullptr);
 }
+
+TEST_F(DbTest, CancelClosesAndSaysWhenChangesCannotBeUndone)
+{
+    const AcDbObjectId id = addLine({0, 0, 0}, {1, 0, 0});
+    AcDbObject* o = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(o, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(o->cancel(), Acad::eOk);
+    ASSERT_EQ(acdbOpenAcDbObject(o, id, AcDb::kForWrite), Acad::eOk);
+    host::sim::clearShown();
+    EXPECT_EQ(o->cancel(), Acad::eNotImplementedYet);
+    EXPECT_FALSE(host::sim::shown(host::sim::Shown::Note).empty());
+    EXPECT_TRUE(host::sim::openObjects().empty()) << "the object is closed all the same";
+}
+
+TEST_F(DbTest, ListWritesTheKindHandleAndLayerOnTheCommandLine)
+{
+    const AcDbObjectId id = addLine({0, 0, 0}, {3, 4, 0});
+    host::sim::clearShown();
+    AcDbEntity* e = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(e, id, AcDb::kForRead), Acad::eOk);
+    e->list();
+    e->close();
+    const std::wstring text = host::sim::commandLine();
+    ACHAR handle[20];
+    id.handle().getIntoAsciiBuffer(handle, 20);
+    EXPECT_NE(text.find(L"AcDbLine"), std::wstring::npos) << std::string(text.begin(), text.end());
+    EXPECT_NE(text.find(handle), std::wstring::npos);
+    EXPECT_NE(text.find(L"Layer: \"0\""), std::wstring::npos);
+    EXPECT_NE(text.find(L"Length = 5.0000"), std::wstring::npos);
+}

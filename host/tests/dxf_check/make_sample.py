@@ -10,6 +10,7 @@ usage: make_sample.py OUT.dxf
   CIRCLE centre (-3,4) radius 1.5 on 轴网 with an extension dictionary holding the
        xrecord "QZDATA": 1 "abc", 70 12, 40 0.125, 10 (4,5,6), 90 123456
   TEXT "注释 text" at (1,1) height 2.5 rotation 30
+  ELLIPSE centre (1,2), major axis (3,1), ratio 0.4, parameters 0.5 to 2.5
   LWPOLYLINE (0,0) b0.5, (4,0) b0, (4,3) b-1, closed, constant width 0
   a named-objects entry "QZ_DICT" dictionary holding the xrecord "ROW": 1 "v", 70 1
   a draw order of model space in which the line is drawn last
@@ -38,6 +39,7 @@ def main():
     xr = xd.add_xrecord("QZDATA")
     xr.reset([(1, "abc"), (70, 12), (40, 0.125), (10, (4, 5, 6)), (90, 123456)])
     msp.add_text("注释 text", dxfattribs={"insert": (1, 1), "height": 2.5, "rotation": 30})
+    msp.add_ellipse((1, 2), major_axis=(3, 1), ratio=0.4, start_param=0.5, end_param=2.5)
     msp.add_lwpolyline([(0, 0, 0, 0, 0.5), (4, 0, 0, 0, 0), (4, 3, 0, 0, -1)], format="xyseb",
                        close=True)
     # Draw order: the line is drawn last.

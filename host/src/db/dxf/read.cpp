@@ -19,6 +19,7 @@
 
 #include "../dbimpl.h"
 #include "host/db/dbdict.h"
+#include "host/db/dbelipse.h"
 #include "host/db/dbents.h"
 #include "host/db/dbpl.h"
 #include "host/db/dbsort.h"
@@ -245,7 +246,8 @@ private:
 
     static bool isEntityType(std::string_view t)
     {
-        return t == "LINE" || t == "RAY" || t == "ARC" || t == "CIRCLE" || t == "TEXT" || t == "LWPOLYLINE";
+        return t == "LINE" || t == "RAY" || t == "ARC" || t == "CIRCLE" || t == "TEXT" || t == "LWPOLYLINE" ||
+               t == "ELLIPSE";
     }
 
     Acad::ErrorStatus indexHandles()
@@ -1202,6 +1204,33 @@ private:
             if (!style.isNull())
                 t->setTextStyle(style);
             return t;
+        }
+        if (type == "ELLIPSE") {
+            double ratio = 1.0, p41 = 0.0, p42 = 2 * 3.14159265358979323846;
+            for (std::size_t k = 0; k < n; ++k) {
+                int code = b[k].code;
+                if (code == 41) p41 = real(b[k]);
+                else if (code == 42) p42 = real(b[k]);
+                else if (code == 40) ratio = real(b[k]);
+                else geometry(code, b[k]);
+            }
+            // Parameters to angles from the major axis: p gives major*cos(p) + minor*sin(p).
+            const double twoPi = 2 * 3.14159265358979323846;
+            double a0 = std::atan2(ratio * std::sin(p41), std::cos(p41));
+            double a1 = std::atan2(ratio * std::sin(p42), std::cos(p42));
+            if (a0 < 0)
+                a0 += twoPi;
+            if (a1 < 0)
+                a1 += twoPi;
+            if (p42 - p41 >= twoPi - 1e-12)
+                a1 = a0 + twoPi;
+            auto* el = new AcDbEllipse;
+            if (el->set(p10, nrm.asVector(), p11.asVector(), ratio, a0, a1) != Acad::eOk) {
+                delete el;
+                m_st.fail(Acad::eDwgObjectImproperlyRead);
+                return nullptr;
+            }
+            return el;
         }
         if (type == "LWPOLYLINE") {
             auto* p = new AcDbPolyline;

@@ -15,6 +15,7 @@
 
 #include "../dbimpl.h"
 #include "host/db/dbdict.h"
+#include "host/db/dbelipse.h"
 #include "host/db/dbents.h"
 #include "host/db/dbpl.h"
 #include "host/db/dbsort.h"
@@ -98,7 +99,7 @@ private:
     // ---- which objects go where ------------------------------------------------------
 
     // The kind of an object's class, looked up once per class.
-    enum class Kind { Other, Table, Record, Line, Ray, Arc, Circle, Text, Polyline, OtherEntity };
+    enum class Kind { Other, Table, Record, Line, Ray, Arc, Circle, Text, Polyline, Ellipse, OtherEntity };
 
     Kind kindOf(const AcDbObject* obj)
     {
@@ -112,6 +113,7 @@ private:
                  : AcDbCircle::cast(obj)     ? Kind::Circle
                  : AcDbText::cast(obj)       ? Kind::Text
                  : AcDbPolyline::cast(obj)   ? Kind::Polyline
+                 : AcDbEllipse::cast(obj)    ? Kind::Ellipse
                  : AcDbEntity::cast(obj)     ? Kind::OtherEntity
                  : AcDbSymbolTable::cast(obj) ? Kind::Table
                  : AcDbSymbolTableRecord::cast(obj) ? Kind::Record
@@ -675,6 +677,22 @@ private:
                     m_w.real(42, b);
             }
             normal(p->normal());
+        } else if (kind == Kind::Ellipse) {
+            auto* el = static_cast<AcDbEllipse*>(e);
+            entityCommon("ELLIPSE", e, paper);
+            m_w.raw(100, "AcDbEllipse");
+            AcGePoint3d c = el->center();
+            AcGeVector3d major = el->majorAxis();
+            m_w.point(10, c.x, c.y, c.z);
+            m_w.point(11, major.x, major.y, major.z);
+            AcGeVector3d n = el->normal();
+            m_w.point(210, n.x, n.y, n.z);
+            m_w.real(40, el->radiusRatio());
+            double p0 = 0.0, p1 = 0.0;
+            el->getStartParam(p0);
+            el->getEndParam(p1);
+            m_w.real(41, p0);
+            m_w.real(42, p1);
         } else {
             // A kind the file has no form for yet: written nowhere, and said so.
             host::sim::notImplemented("drawing file: entity kind without a file form");
