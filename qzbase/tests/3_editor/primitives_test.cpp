@@ -236,6 +236,17 @@ TEST_F(EdPrimitiveTest, CloseCmdEchoSilencesTheEchoForItsLife)
     EXPECT_EQ(1, CmdEcho());
 }
 
+TEST_F(EdPrimitiveTest, HostCommandsRunUnderTheGuardAreNotEchoed)
+{
+    {
+        QzCls::cad::CCloseCmdEcho guard;
+        EXPECT_EQ(RTNORM, acedCommand(RTSTR, L"._zoom", RTSTR, L"e", 0));
+    }
+    EXPECT_EQ(std::wstring(), host::sim::commandLine());
+    EXPECT_EQ(RTNORM, acedCommand(RTSTR, L"._zoom", RTSTR, L"p", 0));
+    EXPECT_NE(std::wstring(), host::sim::commandLine()) << "echoed again after the guard";
+}
+
 TEST_F(EdPrimitiveTest, CloseCmdEchoThatCouldNotReadTheEchoLeavesItOff)
 {
     host::sim::failNext(host::sim::Fault::GetVar, RTERROR);
