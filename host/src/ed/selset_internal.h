@@ -6,7 +6,19 @@
 #include "host/db/dbid.h"
 #include "host/rb/adsdef.h"
 
+class AcDbDatabase;
+
 namespace host::ed {
+
+// An entity of a layout block, and whether that block is a paper space.
+struct Candidate {
+    AcDbObjectId id;
+    bool paper;
+};
+
+// The entities of the database's layout blocks (model and paper spaces), erased ones
+// skipped, in creation (handle) order.
+std::vector<Candidate> drawingEntities(AcDbDatabase* db);
 
 // Creates an open set holding the ids in order (duplicates dropped); false, name
 // untouched, when 128 sets are already open.

@@ -23,10 +23,8 @@
 
 namespace {
 
-struct Candidate {
-    AcDbObjectId id;
-    bool paper;
-};
+using host::ed::Candidate;
+using host::ed::drawingEntities;
 
 bool isMode(const ACHAR* str, const wchar_t* mode)
 {
@@ -90,41 +88,6 @@ bool passes(const Candidate& c, const resbuf* filter)
     }
     ent->close();
     return ok;
-}
-
-// The entities of the database's layout blocks (model space and paper spaces).
-std::vector<Candidate> drawingEntities(AcDbDatabase* db)
-{
-    std::vector<Candidate> out;
-    AcDbBlockTable* table = nullptr;
-    if (db->getBlockTable(table, AcDb::kForRead) != Acad::eOk || !table)
-        return out;
-    AcDbBlockTableIterator* blocks = nullptr;
-    if (table->newIterator(blocks) == Acad::eOk && blocks) {
-        for (; !blocks->done(); blocks->step()) {
-            AcDbBlockTableRecord* block = nullptr;
-            if (blocks->getRecord(block, AcDb::kForRead) != Acad::eOk || !block)
-                continue;
-            if (block->isLayout()) {
-                const bool paper = block->objectId() != db->modelSpaceId();
-                AcDbBlockTableRecordIterator* ents = nullptr;
-                if (block->newIterator(ents) == Acad::eOk && ents) {
-                    for (; !ents->done(); ents->step()) {
-                        AcDbObjectId id;
-                        if (ents->getEntityId(id) == Acad::eOk)
-                            out.push_back({id, paper});
-                    }
-                    delete ents;
-                }
-            }
-            block->close();
-        }
-        delete blocks;
-    }
-    table->close();
-    std::sort(out.begin(), out.end(),
-              [](const Candidate& a, const Candidate& b) { return a.id.handle() < b.id.handle(); });
-    return out;
 }
 
 // Which entities a mode picks, before the filter.
@@ -556,6 +519,40 @@ int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* 
 }
 
 namespace host::ed {
+
+std::vector<Candidate> drawingEntities(AcDbDatabase* db)
+{
+    std::vector<Candidate> out;
+    AcDbBlockTable* table = nullptr;
+    if (db->getBlockTable(table, AcDb::kForRead) != Acad::eOk || !table)
+        return out;
+    AcDbBlockTableIterator* blocks = nullptr;
+    if (table->newIterator(blocks) == Acad::eOk && blocks) {
+        for (; !blocks->done(); blocks->step()) {
+            AcDbBlockTableRecord* block = nullptr;
+            if (blocks->getRecord(block, AcDb::kForRead) != Acad::eOk || !block)
+                continue;
+            if (block->isLayout()) {
+                const bool paper = block->objectId() != db->modelSpaceId();
+                AcDbBlockTableRecordIterator* ents = nullptr;
+                if (block->newIterator(ents) == Acad::eOk && ents) {
+                    for (; !ents->done(); ents->step()) {
+                        AcDbObjectId id;
+                        if (ents->getEntityId(id) == Acad::eOk)
+                            out.push_back({id, paper});
+                    }
+                    delete ents;
+                }
+            }
+            block->close();
+        }
+        delete blocks;
+    }
+    table->close();
+    std::sort(out.begin(), out.end(),
+              [](const Candidate& a, const Candidate& b) { return a.id.handle() < b.id.handle(); });
+    return out;
+}
 
 void resetPreviousSelection()
 {

@@ -610,3 +610,42 @@ TEST_F(SSGetUser, PointSelectionFindsTheNewestEntityWithinThePickBox)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SelSet, EntityWalkFollowsCreationOrderAndSkipsErasedEntities)
+{
+    ads_name none = {-7, -7};
+    EXPECT_EQ(RTERROR, acdbEntLast(none)) << "an empty drawing";
+    EXPECT_EQ(RTERROR, acdbEntNext(nullptr, none));
+    EXPECT_EQ(-7, none[0]);
+
+    const AcDbObjectId a = AddLine(), b = AddLine(), c = AddLine();
+    ads_name n, last;
+    ASSERT_EQ(RTNORM, acdbEntLast(last));
+    AcDbObjectId id;
+    acdbGetObjectId(id, last);
+    EXPECT_EQ(c, id);
+
+    Erase(b);
+    std::vector<AcDbObjectId> walked;
+    for (int rc = acdbEntNext(nullptr, n); rc == RTNORM; rc = acdbEntNext(n, n)) {
+        acdbGetObjectId(id, n);
+        walked.push_back(id);
+    }
+    EXPECT_EQ((std::vector<AcDbObjectId>{a, c}), walked);
+
+    ads_name nb;
+    Name(b, nb);
+    ASSERT_EQ(RTNORM, acdbEntNext(nb, n)) << "the walk goes on from an erased entity";
+    acdbGetObjectId(id, n);
+    EXPECT_EQ(c, id);
+
+    ads_name layer;
+    Name(acdbHostApplicationServices()->workingDatabase()->layerZero(), layer);
+    ads_name untouched = {-7, -7};
+    EXPECT_EQ(RTERROR, acdbEntNext(layer, untouched)) << "a layer is no entity";
+    EXPECT_EQ(-7, untouched[0]);
+}
+
+}  // namespace
