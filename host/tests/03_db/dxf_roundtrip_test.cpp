@@ -202,3 +202,19 @@ TEST_F(DxfFile, ReadingIntoADatabaseWithADefaultDrawingReplacesIt)
     ASSERT_EQ(Acad::eOk, db.readDwgFile(path_.c_str(), _SH_DENYNO));
     expectSameDatabase(sample_.db, &db);
 }
+
+TEST_F(DxfFile, ReadingIsRefusedWhileAnObjectOfTheDatabaseIsOpen)
+{
+    ASSERT_EQ(Acad::eOk, sample_.db->saveAs(path_.c_str(), false, AcDb::kDHL_2400));
+    AcDbObjectId lineId;
+    ASSERT_EQ(Acad::eOk, sample_.db->getAcDbObjectId(lineId, false, sample_.line));
+    AcDbObject* line = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenAcDbObject(line, lineId, AcDb::kForWrite));
+    EXPECT_EQ(Acad::eWasOpenForWrite, sample_.db->readDwgFile(path_.c_str(), _SH_DENYNO));
+    line->close();
+    ASSERT_EQ(Acad::eOk, acdbOpenAcDbObject(line, lineId, AcDb::kForRead));
+    EXPECT_EQ(Acad::eWasOpenForRead, sample_.db->readDwgFile(path_.c_str(), _SH_DENYNO));
+    EXPECT_TRUE(line->isReadEnabled()) << "the open object is still there";
+    line->close();
+    EXPECT_EQ(Acad::eOk, sample_.db->readDwgFile(path_.c_str(), _SH_DENYNO));
+}

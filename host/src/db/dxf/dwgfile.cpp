@@ -52,6 +52,10 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int shmode, b
     es = host::dxf::readWholeFile(full.c_str(), bytes);
     if (es != Acad::eOk)
         return es;
+    // The old contents go when the new ones come in: not while someone holds one open.
+    for (const auto& slot : impl().slots)
+        if (slot->object && slot->object->isOpen())
+            return slot->object->isWriteEnabled() ? Acad::eWasOpenForWrite : Acad::eWasOpenForRead;
     auto side = std::make_unique<AcDbDatabase>(false, isNoDocument());
     es = host::dxf::readDrawing(bytes, side.get());
     if (es != Acad::eOk)
