@@ -198,4 +198,14 @@ int ProjectArcToPlane(const CGeBorder& arc, const AcGePlane& plane, EllipseArcOn
     return 1;
 }
 
+int ProjectArcToEclipse(const CGeBorder& arc, const AcGePlane& plane, AcDbEllipse& ellipse)
+{
+    EllipseArcOnPlane e;
+    if (!ProjectArcToPlane(arc, plane, e))
+        return 0;
+    if (ellipse.set(e.centre, e.unitNormal, e.majorAxis, e.radiusRatio, e.startAngle, e.endAngle) != Acad::eOk)
+        return 0;
+    return ellipse.transformBy(e.layOnPlane) == Acad::eOk ? 1 : 0;
+}
+
 }  // namespace QzFun::ent

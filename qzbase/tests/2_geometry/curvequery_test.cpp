@@ -157,6 +157,31 @@ std::vector<CurveCase> Curves()
         auto s = SamplePath(pts, bulges, true);
         cases.push_back({"closed polyline with arcs", [=] { return CurveQuery::Pline(pts, bulges, true); }, s, true});
     }
+    // Ellipses far from the rest: the host computes no ellipse crossings.
+    const auto sampleEllipse = [](double cx, double t0, double t1) {
+        // Centre (cx, 60), major axis (6, 2), ratio 0.5: minor axis (-1, 3).
+        std::vector<BPoint> s;
+        const int n = 20000;
+        for (int i = 0; i <= n; ++i) {
+            const double t = t0 + (t1 - t0) * i / n;
+            s.emplace_back(cx + 6 * std::cos(t) - std::sin(t), 60 + 2 * std::cos(t) + 3 * std::sin(t));
+        }
+        return s;
+    };
+    {
+        auto s = sampleEllipse(60, 0, 2 * kPi);
+        s.pop_back();
+        cases.push_back({"ellipse", [] { return CurveQuery::Add(new AcDbEllipse({60, 60, 0}, AcGeVector3d::kZAxis, {6, 2, 0}, 0.5)); },
+                         s, true});
+    }
+    {
+        // Angles 0.3 and 4.0 from the major axis; parameter atan2(sin a, ratio cos a).
+        const double t0 = std::atan2(std::sin(0.3), 0.5 * std::cos(0.3));
+        const double t1 = std::atan2(std::sin(4.0), 0.5 * std::cos(4.0)) + 2 * kPi;
+        cases.push_back({"elliptical arc",
+                         [] { return CurveQuery::Add(new AcDbEllipse({90, 60, 0}, AcGeVector3d::kZAxis, {6, 2, 0}, 0.5, 0.3, 4.0)); },
+                         sampleEllipse(90, t0, t1), false});
+    }
     return cases;
 }
 
@@ -281,6 +306,8 @@ TEST_F(CurveQuery, GetLenthMeasuresEveryCurveAlongItselfInDoublePrecision)
         {"circle, not its zero chord", [] { return Add(new AcDbCircle({5, 5, 0}, AcGeVector3d::kZAxis, 3)); }, 6 * kPi, 1e-12},
         {"tilted circle", [] { return Add(new AcDbCircle({5, 5, 1}, AcGeVector3d(1, 1, 1), 3)); }, 6 * kPi, 1e-12},
         {"line out of plan: its spatial length", [] { return Line({0, 0, 0}, {3, 4, 12}); }, 13.0, 1e-12},
+        {"half an ellipse 2 by 1 (half of 9.688448220547675)",
+         [] { return Add(new AcDbEllipse({0, 0, 0}, AcGeVector3d::kZAxis, {2, 0, 0}, 0.5, 0, kPi)); }, 4.8442241102738375, 1e-9},
         {"long line, beyond single precision", [] { return Line({0, 0, 0}, {123456789.125, 0, 0}); }, 123456789.125, 1e-9},
     };
     for (const Case& c : cases) {

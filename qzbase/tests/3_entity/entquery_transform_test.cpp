@@ -278,3 +278,32 @@ TEST_F(EntityTransform, ProjectArcToPlaneRefusesVerticalPlanesAndStraightSegment
     EXPECT_EQ(QzFun::ent::ProjectArcToPlane(straight, AcGePlane(), e), 0);
     EXPECT_EQ(e.radiusRatio, -7) << "untouched";
 }
+
+TEST_F(EntityTransform, ProjectArcToEclipseSetsTheEllipseOnThePlane)
+{
+    const double deg = kPi / 180;
+    const CGeBorder arc(AcGePoint3d(10, 0, 0), AcGePoint3d(0, 10, 0), std::tan(kPi / 8));
+    const AcGePoint3d origin(0, 0, 3);
+    const AcGeVector3d normal(std::sin(60 * deg), 0, std::cos(60 * deg));
+    AcDbEllipse ellipse;
+    ASSERT_EQ(QzFun::ent::ProjectArcToEclipse(arc, AcGePlane(origin, normal), ellipse), 1);
+    EXPECT_NEAR(ellipse.radiusRatio(), 0.5, 1e-12);
+    EXPECT_NEAR(ellipse.majorAxis().length(), 20, 1e-9);
+    EXPECT_TRUE(ellipse.normal().isParallelTo(normal));
+    AcGePoint3d s, e;
+    ASSERT_EQ(ellipse.getStartPoint(s), Acad::eOk);
+    ASSERT_EQ(ellipse.getEndPoint(e), Acad::eOk);
+    EXPECT_TRUE(Near(s, Below(arc.GetPointBegin(), origin, normal))) << s.x << ", " << s.y << ", " << s.z;
+    EXPECT_TRUE(Near(e, Below(arc.GetPointEnd(), origin, normal))) << e.x << ", " << e.y << ", " << e.z;
+    // Its middle lies straight above the arc's middle.
+    double p0 = 0, p1 = 0;
+    ASSERT_EQ(ellipse.getStartParam(p0), Acad::eOk);
+    ASSERT_EQ(ellipse.getEndParam(p1), Acad::eOk);
+    AcGePoint3d mid;
+    ASSERT_EQ(ellipse.getPointAtParam((p0 + p1) / 2, mid), Acad::eOk);
+    EXPECT_NEAR(std::atan2(mid.y, mid.x), std::atan2(arc.GetPointLCent().y, arc.GetPointLCent().x), 0.2);
+
+    AcDbEllipse untouched;
+    EXPECT_EQ(QzFun::ent::ProjectArcToEclipse(arc, AcGePlane(origin, AcGeVector3d(0, 1, 0)), untouched), 0);
+    EXPECT_TRUE(untouched.majorAxis().isEqualTo(AcGeVector3d::kXAxis));
+}

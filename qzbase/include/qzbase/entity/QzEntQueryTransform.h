@@ -59,5 +59,9 @@ struct EllipseArcOnPlane {
 // set; 0 with out untouched for a straight segment, one without a centre, or a vertical
 // plane (tilt pi/2).
 QZBASE_API int ProjectArcToPlane(const CGeBorder& arc, const AcGePlane& plane, EllipseArcOnPlane& out);
+// Sets the caller's ellipse to that elliptical arc. 1 when the ellipse was set and laid
+// on the plane; 0 as ProjectArcToPlane, or when the ellipse refuses the geometry (it may
+// then be left set but not yet laid on the plane).
+QZBASE_API int ProjectArcToEclipse(const CGeBorder& arc, const AcGePlane& plane, AcDbEllipse& ellipse);
 
 }  // namespace QzFun::ent
