@@ -11,6 +11,7 @@
 #include "host/db/dbsymtb.h"
 #include "host/db/dbents.h"
 #include "host/ed/coords.h"
+#include "host/ed/entname.h"
 #include "host/ed/selset.h"
 #include "host/ed/sysvar.h"
 #include "host/sim/ed.h"
@@ -101,6 +102,8 @@ struct Options {
     bool valid = false;
     bool prompts = false;  // ":$": pt1 holds the select and remove prompts
     bool single = false;   // ":S": one selection ends the input
+    bool keywords = false; // ":K": pt2 holds keywords whose answers go to the keyword callback
+    bool other = false;    // ":?": other typed text goes to the other callback
 };
 
 Options optionsOf(const ACHAR* str)
@@ -118,7 +121,11 @@ Options optionsOf(const ACHAR* str)
             o.prompts = true;
         else if (s[i] == L':' && c == L'S')
             o.single = true;
-        else if (s[i] == L':' && std::wcschr(L"DELCPK?NUVAR", c))
+        else if (s[i] == L':' && c == L'K')
+            o.keywords = true;
+        else if (s[i] == L':' && c == L'?')
+            o.other = true;
+        else if (s[i] == L':' && std::wcschr(L"DELCPNUVAR", c))
             ;  // accepted; no effect on scripted input
         else if (!(s[i] == L'+' && (c == L'.' || c == L'L')))
             return o;
@@ -368,12 +375,81 @@ void addOnce(std::vector<AcDbObjectId>& ids, AcDbObjectId id)
         ids.push_back(id);
 }
 
+SelectionCallback& keywordCallback()
+{
+    static SelectionCallback fn = nullptr;
+    return fn;
+}
+
+SelectionCallback& otherCallback()
+{
+    static SelectionCallback fn = nullptr;
+    return fn;
+}
+
+// The keyword of the blank-separated list that the typed text abbreviates (without
+// regard to case, a leading '_' ignored); empty when none does.
+std::wstring keywordOf(const ACHAR* list, const std::wstring& typed)
+{
+    std::wstring answer = typed;
+    if (!answer.empty() && answer[0] == L'_')
+        answer.erase(0, 1);
+    if (!list || answer.empty())
+        return std::wstring();
+    const std::wstring all(list);
+    std::size_t i = 0;
+    while (i < all.size()) {
+        const std::size_t j = std::min(all.find(L' ', i), all.size());
+        const std::wstring kw = all.substr(i, j - i);
+        if (!kw.empty() && answer.size() <= kw.size() &&
+            std::equal(answer.begin(), answer.end(), kw.begin(), [](wchar_t a, wchar_t b) {
+                return std::towupper(static_cast<wint_t>(a)) == std::towupper(static_cast<wint_t>(b));
+            }))
+            return kw;
+        i = j + 1;
+    }
+    return std::wstring();
+}
+
+// Hands typed text to a selection callback and takes its answer: the members of a set
+// (RTPICKS) are added and the set freed, a text (RTSTR) is shown; the host releases the
+// chain the callback returned. False when there is no callback.
+bool callBack(SelectionCallback fn, const std::wstring& text, const std::vector<Candidate>& candidates,
+              const resbuf* filter, std::vector<AcDbObjectId>& ids)
+{
+    if (!fn)
+        return false;
+    resbuf* answer = fn(text.c_str());
+    for (resbuf* rb = answer; rb; rb = rb->rbnext) {
+        if (rb->restype == RTPICKS) {
+            Adesk::Int32 n = 0;
+            if (acedSSLength(rb->resval.rlname, &n) == RTNORM) {
+                for (Adesk::Int32 i = 0; i < n; ++i) {
+                    ads_name e;
+                    AcDbObjectId id;
+                    if (acedSSName(rb->resval.rlname, i, e) != RTNORM || acdbGetObjectId(id, e) != Acad::eOk)
+                        continue;
+                    for (const Candidate& c : candidates)
+                        if (c.id == id && passes(c, filter))
+                            addOnce(ids, id);
+                }
+                acedSSFree(rb->resval.rlname);
+            }
+        } else if (rb->restype == RTSTR && rb->resval.rstring) {
+            host::sim::record(host::sim::Shown::CommandLine, rb->resval.rstring);
+        }
+    }
+    acutRelRb(answer);
+    return true;
+}
+
 // Selection by the user through the scripted input: picks add their entity, a point
 // starts a window (to the right) or crossing (to the left) whose other corner is the
 // next point, Enter ends. RTCAN on Esc; the members otherwise (possibly none).
 int selectByUser(const std::vector<Candidate>& candidates, const Options& o, const void* pt1,
-                 const resbuf* filter, std::vector<AcDbObjectId>& ids)
+                 const void* pt2, const resbuf* filter, std::vector<AcDbObjectId>& ids)
 {
+    const ACHAR* keywords = o.keywords ? static_cast<const ACHAR*>(pt2) : nullptr;
     const ACHAR* const* prompts = o.prompts ? static_cast<const ACHAR* const*>(pt1) : nullptr;
     const ACHAR* prompt = prompts && prompts[0] && *prompts[0] ? prompts[0] : L"\n选择对象: ";
     while (true) {
@@ -409,6 +485,14 @@ int selectByUser(const std::vector<Candidate>& candidates, const Options& o, con
                 if (!c.id.isErased() && passes(c, filter) &&
                     selects(c.id, crossing ? Take::Crossing : Take::Window, box, border))
                     addOnce(ids, c.id);
+            break;
+        }
+        case host::ed::InputKind::Text: {
+            const std::wstring kw = keywordOf(keywords, a.text);
+            const bool taken = !kw.empty() ? callBack(keywordCallback(), kw, candidates, filter, ids)
+                                           : o.other && callBack(otherCallback(), a.text, candidates, filter, ids);
+            if (!taken)
+                host::sim::record(host::sim::Shown::CommandLine, L"\n*无效选择*");
             break;
         }
         default:
@@ -450,7 +534,7 @@ int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* 
             const AcDbObjectId hit = entityAt(all, toWorld(static_cast<const double*>(pt1)), filter);
             if (!hit.isNull())
                 ids.push_back(hit);
-        } else if (const int rc = selectByUser(all, optionsOf(str), pt1, filter, ids); rc != RTNORM) {
+        } else if (const int rc = selectByUser(all, optionsOf(str), pt1, pt2, filter, ids); rc != RTNORM) {
             return rc;
         }
         if (ids.empty() || !host::ed::createSelectionSet(ids, ss))
@@ -518,6 +602,34 @@ int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* 
     return RTNORM;
 }
 
+int acedSSSetKwordCallbackPtr(SelectionCallback cbfptr)
+{
+    keywordCallback() = cbfptr;
+    return RTNORM;
+}
+
+int acedSSGetKwordCallbackPtr(SelectionCallback* pcbfptr)
+{
+    if (!pcbfptr)
+        return RTERROR;
+    *pcbfptr = keywordCallback();
+    return RTNORM;
+}
+
+int acedSSSetOtherCallbackPtr(SelectionCallback cbfptr)
+{
+    otherCallback() = cbfptr;
+    return RTNORM;
+}
+
+int acedSSGetOtherCallbackPtr(SelectionCallback* pcbfptr)
+{
+    if (!pcbfptr)
+        return RTERROR;
+    *pcbfptr = otherCallback();
+    return RTNORM;
+}
+
 namespace host::ed {
 
 std::vector<Candidate> drawingEntities(AcDbDatabase* db)
@@ -557,6 +669,8 @@ std::vector<Candidate> drawingEntities(AcDbDatabase* db)
 void resetPreviousSelection()
 {
     previous().clear();
+    keywordCallback() = nullptr;
+    otherCallback() = nullptr;
 }
 
 }  // namespace host::ed

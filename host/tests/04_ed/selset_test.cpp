@@ -649,3 +649,60 @@ TEST_F(SelSet, EntityWalkFollowsCreationOrderAndSkipsErasedEntities)
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::wstring> g_calls;
+AcDbObjectId g_handOut;
+
+resbuf* KeywordAnswersASet(const ACHAR* keyword)
+{
+    g_calls.push_back(std::wstring(L"kw:") + keyword);
+    ads_name e, ss;
+    if (acdbGetAdsName(e, g_handOut) != Acad::eOk || acedSSAdd(e, nullptr, ss) != RTNORM)
+        return nullptr;
+    return acutBuildList(RTPICKS, ss, 0);
+}
+
+resbuf* OtherAnswersAText(const ACHAR* text)
+{
+    g_calls.push_back(std::wstring(L"other:") + text);
+    return acutBuildList(RTSTR, L"\n未知输入", 0);
+}
+
+class SSGetCallbacks : public SSGetUser {
+protected:
+    void SetUp() override
+    {
+        SSGetUser::SetUp();
+        g_calls.clear();
+    }
+};
+
+TEST_F(SSGetCallbacks, TypedKeywordsAndOtherTextGoToTheCallbacks)
+{
+    const AcDbObjectId a = LineAt(0, 0, 1, 1);
+    g_handOut = a;
+    ASSERT_EQ(RTNORM, acedSSSetKwordCallbackPtr(KeywordAnswersASet));
+    ASSERT_EQ(RTNORM, acedSSSetOtherCallbackPtr(OtherAnswersAText));
+    SelectionCallback got = nullptr;
+    ASSERT_EQ(RTNORM, acedSSGetKwordCallbackPtr(&got));
+    EXPECT_EQ(&KeywordAnswersASet, got);
+
+    host::sim::inputText(L"la");
+    host::sim::inputText(L"zz");
+    host::sim::inputEnter();
+    EXPECT_EQ(std::vector<AcDbObjectId>{a}, Select(L"_:K:?", nullptr, L"Last Prev"));
+    EXPECT_EQ((std::vector<std::wstring>{L"kw:Last", L"other:zz"}), g_calls);
+    EXPECT_NE(std::wstring::npos, host::sim::commandLine().find(L"未知输入"));
+    EXPECT_EQ(0, host::sim::openSelectionSets()) << "the handed-out set was freed";
+
+    host::sim::inputText(L"la");  // without ":K" the text is refused
+    host::sim::inputEnter();
+    EXPECT_TRUE(Select(L"_", nullptr, L"Last Prev", RTERROR).empty());
+    EXPECT_EQ(2u, g_calls.size());
+    acedSSSetKwordCallbackPtr(nullptr);
+    acedSSSetOtherCallbackPtr(nullptr);
+}
+
+}  // namespace

@@ -49,6 +49,17 @@ int acedXformSS(const ads_name ssname, ads_matrix genmat);
 // keeps its own copy of the members (host::sim::pickfirstSet reads it).
 int acedSSSetFirst(const ads_name pset, const ads_name unused);
 
+// A selection callback: given the keyword (or other text) typed during a user
+// selection, it answers a chain (or null) that the host releases with acutRelRb: an
+// RTPICKS node's set has its members added and is freed, an RTSTR node is shown.
+typedef resbuf* (*SelectionCallback)(const ACHAR* text);
+// The callbacks of ":K" (keywords passed in pt2 of acedSSGet) and ":?" (any other text).
+// Null removes one. RTNORM; the getters RTERROR for a null pointer.
+int acedSSSetKwordCallbackPtr(SelectionCallback cbfptr);
+int acedSSGetKwordCallbackPtr(SelectionCallback* pcbfptr);
+int acedSSSetOtherCallbackPtr(SelectionCallback cbfptr);
+int acedSSGetOtherCallbackPtr(SelectionCallback* pcbfptr);
+
 // Selects entities into a new set, without interaction, by the mode (a leading '_' and
 // the case do not matter):
 //   "X"  every entity of the working database's model and paper spaces;
@@ -74,6 +85,7 @@ int acedSSSetFirst(const ads_name pset, const ads_name unused);
 // regard to case), 62 the colour index, 67 the space (0 model, 1 paper). RTNORM with the
 // new set in ss; RTERROR, ss untouched, when nothing passes, there is no working
 // database or 128 sets are open. -4 operators and other filter codes are not built:
-// RTERROR and a note. Text typed during a user selection is refused ("*无效选择*") and
-// the selection goes on (keyword callbacks are not built).
+// RTERROR and a note. Text typed during a user selection goes to the keyword callback
+// (":K", an abbreviation of a keyword of pt2) or the other callback (":?"); without one
+// it is refused ("*无效选择*") and the selection goes on.
 int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* filter, ads_name ss);
