@@ -38,7 +38,7 @@ double sweep(double start, double end);
 bool onSweep(double a, double start, double total, double tol = 1e-12);
 
 // A tolerance that grows with the size of the geometry.
-inline double tolFor(double size) { return 1e-10 * (1.0 + std::fabs(size)) * 100.0; }
+inline double tolFor(double size) { return 1e-8 * (1.0 + std::fabs(size)); }
 
 // One segment of a polyline in its plane coordinates: straight, or an arc from a bulge.
 struct Seg2 {

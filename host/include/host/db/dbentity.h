@@ -156,7 +156,8 @@ public:
     // eInvalidInput when param lies outside the curve's parameter range (by more than
     // the point tolerance); outputs unchanged on failure.
     virtual Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const;
-    // eInvalidInput when the point is not on the curve (within 1e-10 world units).
+    // eInvalidInput when the point is not on the curve (within 1e-8 times one plus the
+    // curve's size, in drawing units).
     virtual Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& point, double& param) const;
     virtual Acad::ErrorStatus getDistAtParam(double param, double& dist) const;
     virtual Acad::ErrorStatus getParamAtDist(double dist, double& param) const;
@@ -172,7 +173,8 @@ public:
     // The nearest point seen along direction (projected on the curve's plane first).
     virtual Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, const AcGeVector3d& direction,
                                                 AcGePoint3d& pointOnCurve, bool extend = false) const;
-    // The enclosed area (closing a open curve with its chord); lines answer 0.
+    // The enclosed area (an open curve closed by the chord from its end to its start);
+    // lines answer 0.
     virtual Acad::ErrorStatus getArea(double& area) const;
     // Appends new curves offset by dist (not in a database, owned by the caller).
     virtual Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const;
