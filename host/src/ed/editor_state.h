@@ -48,6 +48,7 @@ EditorState& editor();
 void resetEditor();
 void resetSysVars();
 void resetCommands();
+void resetViewRecordSeen();
 
 // Coordinate systems by acedTrans code.
 enum Cs { kWorld = 0, kUser = 1, kDisplay = 2 };

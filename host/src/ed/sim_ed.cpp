@@ -20,6 +20,7 @@ void resetEditorSession()
     host::ed::resetPreviousSelection();
     host::ed::resetInput();
     host::ed::resetCommands();
+    host::ed::resetViewRecordSeen();
     host::ed::resetSysVars();
 }
 

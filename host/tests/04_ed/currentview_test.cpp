@@ -51,6 +51,23 @@ TEST_F(CurrentView, RecordWindowBecomesTheViewFittedToTheWindowShape)
     }
 }
 
+TEST_F(CurrentView, TheRecordAsGivenCanBeReadBack)
+{
+    EXPECT_EQ(0, host::sim::lastSetCurrentView().calls);
+    AcDbViewTableRecord view;
+    view.setCenterPoint(AcGePoint2d(50, 25));
+    view.setWidth(100);
+    view.setHeight(50);
+    view.setIsPaperspaceView(true);
+    ASSERT_EQ(Acad::eOk, acedSetCurrentView(&view, nullptr));
+    const host::sim::ViewRecordSeen seen = host::sim::lastSetCurrentView();
+    EXPECT_EQ(1, seen.calls);
+    EXPECT_EQ(50, seen.height) << "as given, before the fit";
+    EXPECT_EQ(100, seen.width);
+    EXPECT_EQ(50, seen.centre[0]);
+    EXPECT_TRUE(seen.paperspace);
+}
+
 TEST_F(CurrentView, DirectionTargetTwistAndLensAreTakenOver)
 {
     AcDbViewTableRecord view;

@@ -50,6 +50,18 @@ bool setViewDirection(const double dir[3], const double target[3], double twist)
 // normalised; y is made perpendicular to x). False when the axes are parallel or zero.
 bool setUcs(const double origin[3], const double xAxis[3], const double yAxis[3]);
 
+// What the last acedSetCurrentView call was given (calls counts them this session), so a
+// test can check the record a caller built, before the host fitted it to the window.
+struct ViewRecordSeen {
+    int calls = 0;
+    double centre[2] = {0, 0};  // display coordinates
+    double height = 0, width = 0;
+    double dir[3] = {0, 0, 0}, target[3] = {0, 0, 0};
+    double twist = 0, lensLength = 0, frontClip = 0, backClip = 0;
+    bool paperspace = false, perspective = false, frontClipOn = false, backClipOn = false;
+};
+ViewRecordSeen lastSetCurrentView();
+
 // ---- drawing window ------------------------------------------------------------------
 
 // Whether the host has a document window (adsw_acadDocWnd answers null without one),
