@@ -22,6 +22,12 @@ AcGeVector3d cross(const AcGeVector3d& a, const AcGeVector3d& b)
 Ocs::Ocs(const AcGeVector3d& normal)
 {
     identity = isDefaultNormal(normal);
+    if (identity) {
+        ax = AcGeVector3d(1, 0, 0);
+        ay = AcGeVector3d(0, 1, 0);
+        az = AcGeVector3d(0, 0, 1);
+        return;
+    }
     az = unit(normal);
     const double limit = 1.0 / 64.0;
     if (std::fabs(az.x) < limit && std::fabs(az.y) < limit)

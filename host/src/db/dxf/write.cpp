@@ -125,10 +125,13 @@ private:
     // The objects of the OBJECTS section, in handle order.
     void collect()
     {
-        host::db::detail::forEachObject(m_db, [this](AcDbObject* obj) {
-            if (kindOf(obj) == Kind::Other && isLive(obj->objectId()))
+        for (const auto& slot : m_impl.slots) {
+            AcDbObject* obj = slot->object;
+            if (obj && kindOf(obj) == Kind::Other && isLive(obj->objectId()))
                 m_objects.push_back(obj);
-        });
+        }
+        std::sort(m_objects.begin(), m_objects.end(),
+                  [](const AcDbObject* a, const AcDbObject* b) { return a->handle() < b->handle(); });
     }
 
     // The handle a reference is written with: 0 for an object the file does not hold.
@@ -144,11 +147,23 @@ private:
 
     // 0 TYPE, the handle, reactors (the owner when it is a dictionary), the extension
     // dictionary and the owner.
-    void begin(const char* type, AcDbObject* obj, int handleCode = 5)
+    // ownerHandle: the owner's handle when the caller knows it (entities of one block),
+    // else 0 (looked up, and a dictionary owner is also written as the reactor).
+    void begin(const char* type, AcDbObject* obj, int handleCode = 5, std::uint64_t ownerHandle = 0)
     {
         if (type)
             m_w.raw(0, type);
         m_w.handle(handleCode, obj->handle().value());
+        AcDbObjectId xd = obj->extensionDictionary();
+        if (ownerHandle != 0) {
+            if (!xd.isNull() && isLive(xd)) {
+                m_w.raw(102, "{ACAD_XDICTIONARY");
+                m_w.handle(360, handleOf(xd));
+                m_w.raw(102, "}");
+            }
+            m_w.handle(330, ownerHandle);
+            return;
+        }
         AcDbObjectId owner = obj->ownerId();
         if (!owner.isNull() && owner.objectClass() &&
             owner.objectClass()->isDerivedFrom(AcDbDictionary::desc())) {
@@ -156,7 +171,6 @@ private:
             m_w.handle(330, handleOf(owner));
             m_w.raw(102, "}");
         }
-        AcDbObjectId xd = obj->extensionDictionary();
         if (isLive(xd)) {
             m_w.raw(102, "{ACAD_XDICTIONARY");
             m_w.handle(360, handleOf(xd));
@@ -524,6 +538,7 @@ private:
     Acad::ErrorStatus writeEntitiesOf(AcDbBlockTableRecord* btr, bool paper)
     {
         // The block is live, so an entity is written unless it is erased itself.
+        m_blockHandle = btr->handle().value();
         const AcDbObjectIdArray& ids = btr->entityIds();
         for (int i = 0; i < ids.length(); ++i) {
             AcDbStub* stub = ids[i].stub();
@@ -541,7 +556,7 @@ private:
 
     void entityCommon(const char* type, AcDbEntity* e, bool paper)
     {
-        begin(type, e);
+        begin(type, e, 5, m_blockHandle);
         m_w.raw(100, "AcDbEntity");
         if (paper)
             m_w.integer(67, 1);
@@ -810,6 +825,7 @@ private:
     std::vector<AcDbObject*> m_objects;
     std::unordered_map<Adesk::IntDbId, std::string> m_names;
     std::unordered_map<const AcRxClass*, Kind> m_kinds;
+    std::uint64_t m_blockHandle = 0;  // the block whose entities are being written
     std::uint64_t m_nextExtra = 1;
 };
 
