@@ -452,3 +452,21 @@ Acad::ErrorStatus AcDbArc::extend(bool extendStart, const AcGePoint3d& toPoint)
     (extendStart ? m_start : m_end) = normAngle(a);
     return Acad::eOk;
 }
+
+Acad::ErrorStatus AcDbArc::getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& out) const
+{
+    assertReadEnabled();
+    const double total = sweep(m_start, m_end);
+    std::vector<double> cuts;
+    if (!cutParams(params.asArrayPtr(), params.length(), m_start, m_start + total, cuts))
+        return Acad::eInvalidInput;
+    cuts.insert(cuts.begin(), m_start);
+    cuts.push_back(m_start + total);
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+        auto* piece = AcDbArc::cast(clone());
+        piece->m_start = normAngle(cuts[i]);
+        piece->m_end = normAngle(cuts[i + 1]);
+        out.append(piece);
+    }
+    return Acad::eOk;
+}

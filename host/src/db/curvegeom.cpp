@@ -1,4 +1,6 @@
 // Plane geometry shared by the curve entities.
+#include <algorithm>
+
 #include "curvegeom.h"
 
 #include <algorithm>
@@ -132,6 +134,27 @@ double Seg2::bulgeArea() const
         return 0.0;
     const double r = radius(), t = sweptAngle();
     return 0.5 * r * r * (t - std::sin(t));
+}
+
+}  // namespace host::db::geom
+
+namespace host::db::geom {
+
+bool cutParams(const double* params, int count, double start, double end, std::vector<double>& cuts)
+{
+    const double tol = 1e-10 * (1.0 + std::fabs(end - start));
+    cuts.clear();
+    for (int i = 0; i < count; ++i) {
+        const double p = params[i];
+        if (!std::isfinite(p) || p < start - tol || p > end + tol)
+            return false;
+        if (p > start + tol && p < end - tol)
+            cuts.push_back(p);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end(), [&](double a, double b) { return std::fabs(a - b) <= tol; }),
+               cuts.end());
+    return true;
 }
 
 }  // namespace host::db::geom

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <vector>
 
 #include "host/ge/matrix.h"
 #include "host/ge/point.h"
@@ -62,4 +63,10 @@ struct Seg2 {
     double bulgeArea() const;
 };
 
+}  // namespace host::db::geom
+
+namespace host::db::geom {
+// The cut parameters strictly inside (start, end), sorted, repeats dropped; false when
+// one lies outside [start, end] (beyond the tolerance).
+bool cutParams(const double* params, int count, double start, double end, std::vector<double>& cuts);
 }  // namespace host::db::geom

@@ -360,7 +360,6 @@ Acad::ErrorStatus AcDbCurve::getClosestPointTo(const AcGePoint3d&, AcGePoint3d&,
 Acad::ErrorStatus AcDbCurve::getArea(double&) const { return notBuilt("AcDbCurve::getArea"); }
 Acad::ErrorStatus AcDbCurve::getOffsetCurves(double, AcDbVoidPtrArray&) const { return notBuilt("AcDbCurve::getOffsetCurves"); }
 Acad::ErrorStatus AcDbCurve::getSplitCurves(const AcGeDoubleArray&, AcDbVoidPtrArray&) const { return notBuilt("AcDbCurve::getSplitCurves"); }
-Acad::ErrorStatus AcDbCurve::getSplitCurves(const AcGePoint3dArray&, AcDbVoidPtrArray&) const { return notBuilt("AcDbCurve::getSplitCurves"); }
 Acad::ErrorStatus AcDbCurve::extend(double) { return notBuilt("AcDbCurve::extend"); }
 Acad::ErrorStatus AcDbCurve::extend(bool, const AcGePoint3d&) { return notBuilt("AcDbCurve::extend"); }
 
@@ -404,4 +403,17 @@ Acad::ErrorStatus AcDbCurve::getClosestPointTo(const AcGePoint3d& givenPoint, co
     if (Acad::ErrorStatus es = getStartPoint(start); es != Acad::eOk)
         return es;
     return getClosestPointTo(AcGePoint3d(givenPoint.x, givenPoint.y, start.z), pointOnCurve, extend);
+}
+
+// Splitting at points is splitting at their parameters.
+Acad::ErrorStatus AcDbCurve::getSplitCurves(const AcGePoint3dArray& points, AcDbVoidPtrArray& curveSegments) const
+{
+    AcGeDoubleArray params;
+    for (const AcGePoint3d& p : points) {
+        double param = 0.0;
+        if (getParamAtPoint(p, param) != Acad::eOk)
+            return Acad::eInvalidInput;
+        params.append(param);
+    }
+    return getSplitCurves(params, curveSegments);
 }

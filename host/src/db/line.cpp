@@ -312,3 +312,22 @@ Acad::ErrorStatus AcDbLine::extend(bool extendStart, const AcGePoint3d& toPoint)
     (extendStart ? m_start : m_end) = toPoint;
     return Acad::eOk;
 }
+
+Acad::ErrorStatus AcDbLine::getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& out) const
+{
+    assertReadEnabled();
+    const double len = m_start.distanceTo(m_end);
+    std::vector<double> cuts;
+    if (!cutParams(params.asArrayPtr(), params.length(), 0.0, len, cuts))
+        return Acad::eInvalidInput;
+    const AcGeVector3d u = unitDir(m_start, m_end);
+    cuts.insert(cuts.begin(), 0.0);
+    cuts.push_back(len);
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+        auto* piece = AcDbLine::cast(clone());
+        piece->m_start = i == 0 ? m_start : m_start + u * cuts[i];
+        piece->m_end = i + 2 == cuts.size() ? m_end : m_start + u * cuts[i + 1];
+        out.append(piece);
+    }
+    return Acad::eOk;
+}

@@ -809,3 +809,52 @@ Acad::ErrorStatus AcDbPolyline::getArcSegAt(unsigned int i, AcGeCircArc3d& arc) 
             toWorld(m_normal, m_elevation, s.p1));
     return Acad::eOk;
 }
+
+Acad::ErrorStatus AcDbPolyline::getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& out) const
+{
+    assertReadEnabled();
+    const unsigned int segs = numSegs();
+    if (segs == 0)
+        return Acad::eDegenerateGeometry;
+    std::vector<double> cuts;
+    if (!cutParams(params.asArrayPtr(), params.length(), 0.0, segs, cuts))
+        return Acad::eInvalidInput;
+    cuts.insert(cuts.begin(), 0.0);
+    cuts.push_back(static_cast<double>(segs));
+    for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+        const double a = cuts[k], b = cuts[k + 1];
+        auto* piece = AcDbPolyline::cast(clone());
+        piece->m_verts.removeAll();
+        piece->m_closed = false;
+        // Vertices: the point at a, every vertex strictly between, the point at b; each
+        // carries the part of its segment's bulge that the piece keeps.
+        std::vector<double> stops = {a};
+        for (unsigned int v = static_cast<unsigned int>(std::floor(a)) + 1; v < b; ++v)
+            stops.push_back(v);
+        stops.push_back(b);
+        for (std::size_t s = 0; s < stops.size(); ++s) {
+            Vertex v;
+            unsigned int i = 0;
+            double f = 0.0;
+            splitParam(stops[s], segs, i, f);
+            v.pt = segment(m_verts, i).pointAt(f);
+            if (s + 1 < stops.size()) {
+                unsigned int si = 0;
+                double f0 = 0.0;
+                splitParam(stops[s], segs, si, f0);
+                if (f0 >= 1.0 - 1e-12 && si + 1 < segs) {
+                    ++si;
+                    f0 = 0.0;
+                }
+                const double f1 = stops[s + 1] - si;
+                const Seg2 seg = segment(m_verts, si);
+                v.bulge = seg.isArc() ? std::tan(seg.sweptAngle() * (std::fmin(f1, 1.0) - f0) / 4.0) : 0.0;
+                v.startWidth = m_verts[static_cast<int>(si)].startWidth;
+                v.endWidth = m_verts[static_cast<int>(si)].endWidth;
+            }
+            piece->m_verts.append(v);
+        }
+        out.append(piece);
+    }
+    return Acad::eOk;
+}

@@ -265,3 +265,55 @@ TEST(Curves, PolylineSegmentsAsHostGeometry)
     EXPECT_EQ(pl->segType(2), AcDbPolyline::kArc);
     EXPECT_EQ(pl->segType(3), AcDbPolyline::kLine) << "the closing segment";
 }
+
+TEST(Curves, SplitCurvesCutAtSortedParametersAndPoints)
+{
+    AcDbLine line({0, 0, 0}, {10, 0, 0});
+    AcDbVoidPtrArray pieces;
+    ASSERT_EQ(line.getSplitCurves(AcGeDoubleArray{7.0, 3.0, 10.0, 3.0}, pieces), Acad::eOk);
+    ASSERT_EQ(pieces.length(), 3) << "an end and a repeat are passed over";
+    const double ends[3][2] = {{0, 3}, {3, 7}, {7, 10}};
+    for (int i = 0; i < 3; ++i) {
+        auto* l = static_cast<AcDbLine*>(pieces[i]);
+        EXPECT_NEAR(l->startPoint().x, ends[i][0], kTol) << i;
+        EXPECT_NEAR(l->endPoint().x, ends[i][1], kTol) << i;
+        delete l;
+    }
+    pieces.removeAll();
+    EXPECT_EQ(line.getSplitCurves(AcGeDoubleArray{11.0}, pieces), Acad::eInvalidInput);
+    EXPECT_EQ(pieces.length(), 0);
+
+    AcDbArc arc({0, 0, 0}, 1.0, 1.5 * kPi, 0.5 * kPi);
+    AcGePoint3dArray at;
+    at.append(AcGePoint3d(1, 0, 0));
+    ASSERT_EQ(arc.getSplitCurves(at, pieces), Acad::eOk);
+    ASSERT_EQ(pieces.length(), 2);
+    EXPECT_NEAR(static_cast<AcDbArc*>(pieces[0])->endAngle(), 0.0, kTol);
+    EXPECT_NEAR(static_cast<AcDbArc*>(pieces[1])->startAngle(), 0.0, kTol);
+    EXPECT_NEAR(static_cast<AcDbArc*>(pieces[1])->endAngle(), 0.5 * kPi, kTol);
+    for (void* p : pieces)
+        delete static_cast<AcDbArc*>(p);
+    pieces.removeAll();
+
+    auto pl = squareWithArc();
+    ASSERT_EQ(pl->getSplitCurves(AcGeDoubleArray{2.5}, pieces), Acad::eOk);
+    ASSERT_EQ(pieces.length(), 2);
+    auto* first = static_cast<AcDbPolyline*>(pieces[0]);
+    auto* second = static_cast<AcDbPolyline*>(pieces[1]);
+    EXPECT_EQ(first->numVerts(), 4u);
+    double bulge = 0;
+    first->getBulgeAt(2, bulge);
+    EXPECT_NEAR(bulge, std::tan(kPi / 8), 1e-12) << "a quarter circle is left of the half";
+    AcGePoint3d end;
+    first->getEndPoint(end);
+    expectPoint(end, 5, 15, 0, "cut at the top of the bulge");
+    EXPECT_EQ(second->numVerts(), 3u);
+    second->getEndPoint(end);
+    expectPoint(end, 0, 0, 0, "the closed polyline's last piece ends at its start");
+    double l1 = 0, l2 = 0;
+    first->getDistAtParam(3.0, l1);
+    second->getDistAtParam(2.0, l2);
+    EXPECT_NEAR(l1 + l2, 30 + 5 * kPi, 1e-9) << "the pieces add up to the whole";
+    delete first;
+    delete second;
+}

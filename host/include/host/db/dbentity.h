@@ -178,7 +178,10 @@ public:
     virtual Acad::ErrorStatus getArea(double& area) const;
     // Appends new curves offset by dist (not in a database, owned by the caller).
     virtual Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const;
-    // Appends the pieces between the sorted parameters / points (new, caller owns).
+    // Appends the pieces between the parameters / points (new, not in a database, owned
+    // by the caller), in order along the curve; parameters at the ends or repeated are
+    // passed over, so no cut point gives one piece, a copy. eInvalidInput (nothing
+    // appended) for a parameter outside the curve or a point not on it.
     virtual Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const;
     virtual Acad::ErrorStatus getSplitCurves(const AcGePoint3dArray& points, AcDbVoidPtrArray& curveSegments) const;
     // Moves the start or end so that the curve reaches newParam / toPoint.

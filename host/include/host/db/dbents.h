@@ -49,6 +49,8 @@ public:
     using AcDbCurve::extend;
     Acad::ErrorStatus getArea(double& area) const override;
     Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
+    Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const override;
+    using AcDbCurve::getSplitCurves;
     Acad::ErrorStatus extend(double newParam) override;
     // Moves the start (or end) to toPoint, which must lie on the line's extension.
     Acad::ErrorStatus extend(bool extendStart, const AcGePoint3d& toPoint) override;
@@ -207,6 +209,8 @@ public:
     using AcDbCurve::extend;
     Acad::ErrorStatus getArea(double& area) const override;
     Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
+    Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const override;
+    using AcDbCurve::getSplitCurves;
     Acad::ErrorStatus extend(double newParam) override;
     // Moves the start (or end) angle to that of toPoint, which must lie on the circle.
     Acad::ErrorStatus extend(bool extendStart, const AcGePoint3d& toPoint) override;

@@ -93,6 +93,9 @@ public:
     // One polyline offset by dist (positive to the right of travel), its segments joined
     // where their offsets meet; eInvalidInput when an arc segment would vanish.
     Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
+    // Open pieces between the parameters (a closed polyline is cut at its start too).
+    Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const override;
+    using AcDbCurve::getSplitCurves;
 
 protected:
     void listFields() const override;
