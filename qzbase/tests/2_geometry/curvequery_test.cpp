@@ -552,7 +552,8 @@ TEST_F(CurveQuery, ArcAndCircleData)
     const AcDbObjectId line = Line({0, 0, 0}, {1, 0, 0});
     AcGePoint3d c;
     double r = -1, a0 = -1, a1 = -1;
-    ASSERT_EQ(QzFun::geo::GetArcInfo(const_cast<AcDbObjectId&>(arc), c, r, a0, a1), 1);
+    AcDbObjectId arcId = arc;  // taken by reference
+    ASSERT_EQ(QzFun::geo::GetArcInfo(arcId, c, r, a0, a1), 1);
     EXPECT_EQ(c, AcGePoint3d(1, 2, 3));
     EXPECT_EQ(r, 4);
     EXPECT_NEAR(a0, 0.5, 1e-15);
