@@ -144,6 +144,8 @@ TEST_F(DxfEzdxf, HostFileOpensAuditsCleanAndHoldsTheSameContent)
     json += "{\"handle\": " + hx(s.ellipse) + ", \"type\": \"ELLIPSE\", \"attribs\": {\"center\": [2.0, 3.0, 0.0],"
             " \"major_axis\": [4.0, 0.0, 0.0], \"ratio\": 0.5, \"start_param\": " + num(p0) +
             ", \"end_param\": " + num(p1) + "}},";
+    json += "{\"handle\": " + hx(s.point) + ", \"type\": \"POINT\", \"attribs\": {\"location\": [7.0, 8.0, 9.0],"
+            " \"thickness\": 1.25, \"angle\": " + num(0.75 * deg) + "}},";
     json += "{\"handle\": " + hx(s.blockLine) + ", \"type\": \"LINE\", \"attribs\": {\"end\": [1.0, 1.0, 0.0]}},";
     json += "{\"handle\": " + hx(s.paperLine) + ", \"type\": \"LINE\", \"attribs\": {\"end\": [0.0, 9.0, 0.0],"
             " \"paperspace\": 1}}";

@@ -173,6 +173,12 @@ Sample makeSample()
     ellipse->setDatabaseDefaults(db);
     s.ellipse = handleOf(append(ms, ellipse));
 
+    auto* point = new AcDbPoint(AcGePoint3d(7, 8, 9));
+    point->setDatabaseDefaults(db);
+    point->setEcsRotation(0.75);
+    point->setThickness(1.25);
+    s.point = handleOf(append(ms, point));
+
     auto* gone = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
     gone->setDatabaseDefaults(db);
     AcDbObjectId goneId = append(ms, gone);
@@ -375,6 +381,12 @@ void sameEntity(AcDbEntity* a, AcDbEntity* b, AcDbHandle h)
         EXPECT_EQ(x->radiusRatio(), y->radiusRatio());
         EXPECT_NEAR(x->startAngle(), y->startAngle(), 1e-12);
         EXPECT_NEAR(x->endAngle(), y->endAngle(), 1e-12);
+    } else if (auto* x = AcDbPoint::cast(a)) {
+        auto* y = AcDbPoint::cast(b);
+        near(x->position(), y->position(), "position", h);
+        EXPECT_EQ(x->thickness(), y->thickness());
+        EXPECT_NEAR(x->ecsRotation(), y->ecsRotation(), 1e-12);
+        near(x->normal(), y->normal(), "normal", h);
     } else if (auto* x = AcDbRay::cast(a)) {
         auto* y = AcDbRay::cast(b);
         near(x->basePoint(), y->basePoint(), "base", h);

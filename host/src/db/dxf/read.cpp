@@ -247,7 +247,7 @@ private:
     static bool isEntityType(std::string_view t)
     {
         return t == "LINE" || t == "RAY" || t == "ARC" || t == "CIRCLE" || t == "TEXT" || t == "LWPOLYLINE" ||
-               t == "ELLIPSE";
+               t == "ELLIPSE" || t == "POINT";
     }
 
     Acad::ErrorStatus indexHandles()
@@ -1204,6 +1204,20 @@ private:
             if (!style.isNull())
                 t->setTextStyle(style);
             return t;
+        }
+        if (type == "POINT") {
+            double rotation = 0.0;
+            for (std::size_t k = 0; k < n; ++k) {
+                if (b[k].code == 50)
+                    rotation = real(b[k]);
+                else
+                    geometry(b[k].code, b[k]);
+            }
+            auto* pt = new AcDbPoint(p10);
+            pt->setThickness(thick);
+            pt->setNormal(nrm.asVector());
+            pt->setEcsRotation(rotation * kDegToRad);
+            return pt;
         }
         if (type == "ELLIPSE") {
             double ratio = 1.0, p41 = 0.0, p42 = 2 * 3.14159265358979323846;

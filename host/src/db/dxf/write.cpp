@@ -99,7 +99,7 @@ private:
     // ---- which objects go where ------------------------------------------------------
 
     // The kind of an object's class, looked up once per class.
-    enum class Kind { Other, Table, Record, Line, Ray, Arc, Circle, Text, Polyline, Ellipse, OtherEntity };
+    enum class Kind { Other, Table, Record, Line, Ray, Arc, Circle, Text, Polyline, Ellipse, Point, OtherEntity };
 
     Kind kindOf(const AcDbObject* obj)
     {
@@ -114,6 +114,7 @@ private:
                  : AcDbText::cast(obj)       ? Kind::Text
                  : AcDbPolyline::cast(obj)   ? Kind::Polyline
                  : AcDbEllipse::cast(obj)    ? Kind::Ellipse
+                 : AcDbPoint::cast(obj)      ? Kind::Point
                  : AcDbEntity::cast(obj)     ? Kind::OtherEntity
                  : AcDbSymbolTable::cast(obj) ? Kind::Table
                  : AcDbSymbolTableRecord::cast(obj) ? Kind::Record
@@ -692,6 +693,16 @@ private:
                     m_w.real(42, b);
             }
             normal(p->normal());
+        } else if (kind == Kind::Point) {
+            auto* pt = static_cast<AcDbPoint*>(e);
+            entityCommon("POINT", e, paper);
+            m_w.raw(100, "AcDbPoint");
+            AcGePoint3d p = pt->position();
+            m_w.point(10, p.x, p.y, p.z);
+            thickness(pt->thickness());
+            normal(pt->normal());
+            if (pt->ecsRotation() != 0.0)
+                m_w.real(50, pt->ecsRotation() * kRadToDeg);
         } else if (kind == Kind::Ellipse) {
             auto* el = static_cast<AcDbEllipse*>(e);
             entityCommon("ELLIPSE", e, paper);
