@@ -32,6 +32,7 @@
 #include "host/ed/screen.h"
 #include "host/ed/coords.h"
 #include "host/ed/currentview.h"
+#include "host/ed/ucs.h"
 #include "host/ed/entname.h"
 #include "host/ed/selset.h"
 #include "host/ed/wcmatch.h"

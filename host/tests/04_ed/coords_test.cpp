@@ -218,3 +218,40 @@ TEST_F(Coords, DrawingWindowRectanglesAndScreenConversion)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Coords, UcsMatrixRoundTripsAndDrivesTheConversions)
+{
+    AcGeMatrix3d m;
+    ASSERT_EQ(Acad::eOk, acedGetCurrentUCS(m));
+    EXPECT_EQ(1, m(0, 0));
+    EXPECT_EQ(1, m(2, 2));
+    EXPECT_EQ(0, m(0, 3));
+
+    AcGeMatrix3d turned;
+    turned(0, 0) = 0, turned(1, 0) = 1, turned(2, 0) = 0;   // x axis: world y
+    turned(0, 1) = -1, turned(1, 1) = 0, turned(2, 1) = 0;  // y axis: world -x
+    turned(0, 2) = 0, turned(1, 2) = 0, turned(2, 2) = 1;
+    turned(0, 3) = 10, turned(1, 3) = 20, turned(2, 3) = 0;
+    ASSERT_EQ(Acad::eOk, acedSetCurrentUCS(turned));
+    const double user[3] = {1, 2, 3};
+    double world[3];
+    trans(user, 1, 0, world);
+    const double expected[3] = {8, 21, 3};
+    expectNear(world, expected, "after acedSetCurrentUCS");
+    EXPECT_EQ(L"0", host::sim::varText(L"WORLDUCS"));
+
+    AcGeMatrix3d back;
+    ASSERT_EQ(Acad::eOk, acedGetCurrentUCS(back));
+    EXPECT_NEAR(-1, back(0, 1), kTol);
+    EXPECT_NEAR(20, back(1, 3), kTol);
+
+    AcGeMatrix3d flat = turned;
+    flat(0, 1) = 0, flat(1, 1) = 2, flat(2, 1) = 0;  // y along x: no plane
+    EXPECT_EQ(Acad::eInvalidInput, acedSetCurrentUCS(flat));
+    trans(user, 1, 0, world);
+    expectNear(world, expected, "a refused matrix leaves the UCS");
+}
+
+}  // namespace
