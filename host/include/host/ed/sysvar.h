@@ -15,6 +15,6 @@ int acedGetVar(const ACHAR* name, resbuf* result);
 
 // Sets the variable from value (only the first node is read; its text is copied).
 // The value's type must be the variable's own (RTANG is taken for a real, RTSHORT for
-// a long); reads-only variables, values out of the variable's range, unknown names and
+// a long); read-only variables, values out of the variable's range, unknown names and
 // null arguments answer RTERROR and change nothing. Answers RTNORM on success.
 int acedSetVar(const ACHAR* name, const resbuf* value);
