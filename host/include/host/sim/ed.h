@@ -1,5 +1,5 @@
 // host::sim controls of the editor: system variables, the view and UCS model, the
-// drawing window and the open selection sets.
+// drawing window, scripted user input, the host commands run, and the selection sets.
 //
 // Tests and the runner use these; library code never does. Everything here is reset
 // to a just-started host by host::sim::resetSession (editor level 30).
