@@ -5,37 +5,16 @@
 #include "qzbase/frame/QzErrLog.h"
 #include "qzbase/frame/QzOpenAction.h"
 
+#include "../geometry/QzScopedOpen.h"
+
 namespace QzFun::ent {
 namespace {
 
 // The distance below which a point counts as a curve's start or end.
 constexpr double kEndMatchRadius = 1.0;
 
-// An object of class T opened in a mode for the length of a scope (erased objects are
-// not opened); closed on every exit.
 template <class T>
-class ScopedOpen {
-public:
-    ScopedOpen(const AcDbObjectId& id, AcDb::OpenMode mode)
-    {
-        if (acdbOpenObject(m_obj, id, mode) != Acad::eOk)
-            m_obj = nullptr;
-    }
-    ~ScopedOpen()
-    {
-        if (m_obj)
-            m_obj->close();
-    }
-    ScopedOpen(const ScopedOpen&) = delete;
-    ScopedOpen& operator=(const ScopedOpen&) = delete;
-
-    T* get() const { return m_obj; }
-    T* operator->() const { return m_obj; }
-    explicit operator bool() const { return m_obj != nullptr; }
-
-private:
-    T* m_obj = nullptr;
-};
+using ScopedOpen = QzFun::detail::QzScopedOpen<T>;
 
 // An empty string when the host answers null.
 const wchar_t* OrEmpty(const wchar_t* text) { return text ? text : L""; }

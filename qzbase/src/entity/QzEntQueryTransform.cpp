@@ -9,6 +9,8 @@
 #include "qzbase/frame/QzErrLog.h"
 #include "qzbase/geometry/QzCheck.h"
 
+#include "../geometry/QzScopedOpen.h"
+
 namespace QzFun::ent {
 namespace {
 
@@ -21,21 +23,14 @@ int AcceptMatrix(const AcGeMatrix3d& matrix)
     return 0;
 }
 
-// The transform of one entity once its matrix has been accepted.
+// The transform of one entity once its matrix has been accepted. The entity is closed
+// on every exit, a throwing entity's included.
 int TransformOne(const AcDbObjectId& id, const AcGeMatrix3d& matrix)
 {
-    AcDbEntity* entity = nullptr;
-    if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk || !entity)
+    QzFun::detail::QzScopedOpen<AcDbEntity> entity(id, AcDb::kForWrite);
+    if (!entity)
         return RTERROR;
-    Acad::ErrorStatus es = Acad::eOk;
-    try {
-        es = entity->transformBy(matrix);
-    } catch (...) {
-        entity->close();  // never left open by a failing entity
-        throw;
-    }
-    entity->close();
-    return es == Acad::eOk ? RTNORM : RTERROR;
+    return entity->transformBy(matrix) == Acad::eOk ? RTNORM : RTERROR;
 }
 
 // Highlights or unhighlights the whole entity.
@@ -43,14 +38,13 @@ int SetHighlight(const AcDbObjectId& id, bool on)
 {
     if (!IsObjectValid(id))
         return RTERROR;
-    AcDbEntity* entity = nullptr;
-    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk || !entity)
+    QzFun::detail::QzScopedOpen<AcDbEntity> entity(id, AcDb::kForRead);
+    if (!entity)
         return RTERROR;
     if (on)
         entity->highlight(kNullSubent, false);
     else
         entity->unhighlight(kNullSubent, false);
-    entity->close();
     return RTNORM;
 }
 

@@ -8,6 +8,7 @@
 #include "qzbase/frame/QzTrack.h"
 #include "qzbase/geometry/QzBulge.h"
 #include "qzbase/geometry/QzGeoBase.h"
+#include "QzScopedOpen.h"
 
 namespace QzFun::geo {
 namespace {
@@ -16,29 +17,11 @@ constexpr double kTwoPi = 6.28318530717958647692;
 // How near a point must be to a curve's end to count as that end.
 constexpr double kEndTol = 1e-6;
 
-// An entity of class T opened for read for the length of a scope; closed on every exit.
+// An entity of class T opened for read for the length of a scope.
 template <class T>
-class ReadOpen {
+class ReadOpen : public QzFun::detail::QzScopedOpen<T> {
 public:
-    explicit ReadOpen(const AcDbObjectId& id)
-    {
-        if (id.isValid() && acdbOpenObject(m_obj, id, AcDb::kForRead) != Acad::eOk)
-            m_obj = nullptr;
-    }
-    ~ReadOpen()
-    {
-        if (m_obj)
-            m_obj->close();
-    }
-    ReadOpen(const ReadOpen&) = delete;
-    ReadOpen& operator=(const ReadOpen&) = delete;
-
-    T* get() const { return m_obj; }
-    T* operator->() const { return m_obj; }
-    explicit operator bool() const { return m_obj != nullptr; }
-
-private:
-    T* m_obj = nullptr;
+    explicit ReadOpen(const AcDbObjectId& id) : QzFun::detail::QzScopedOpen<T>(id, AcDb::kForRead) {}
 };
 
 // The sweep from start to end counter-clockwise in the arc's plane, in [0, 2*pi).
