@@ -255,3 +255,25 @@ TEST_F(Coords, UcsMatrixRoundTripsAndDrivesTheConversions)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Coords, CursorStartsAtTheWindowCentreAndFollowsTheSimulation)
+{
+    host::sim::setScreenSize(800, 600);
+    host::sim::setDocWindowOrigin(100, 50);
+    POINT p{-1, -1};
+    ASSERT_TRUE(GetCursorPos(&p));
+    EXPECT_EQ(500, p.x);
+    EXPECT_EQ(350, p.y);
+    host::sim::setCursorPos(110, 60);
+    ASSERT_TRUE(GetCursorPos(&p));
+    EXPECT_EQ(110, p.x);
+    RECT r;
+    ASSERT_TRUE(GetWindowRect(adsw_acadDocWnd(), &r));
+    EXPECT_TRUE(PtInRect(&r, p));
+    EXPECT_FALSE(PtInRect(&r, POINT{900, 60})) << "the right edge is outside";
+    EXPECT_FALSE(GetCursorPos(nullptr));
+}
+
+}  // namespace

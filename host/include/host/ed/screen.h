@@ -1,8 +1,8 @@
 // Pixel geometry (POINT, RECT and the framework's CPoint and CRect) and the host's
 // drawing window with the Win32 queries the library makes of it.
 //
-// The drawing window is the only window this part of the host knows; the other window
-// queries answer FALSE for any other handle.
+// The drawing window is the only window this part of the host knows; the window queries
+// answer FALSE for any other handle.
 #pragma once
 
 #include "host/win/types.h"
@@ -55,3 +55,10 @@ BOOL GetClientRect(HWND wnd, LPRECT rect);
 // Screen pixels <-> the window's client pixels, in place. FALSE for an unknown window.
 BOOL ScreenToClient(HWND wnd, LPPOINT point);
 BOOL ClientToScreen(HWND wnd, LPPOINT point);
+
+// The mouse cursor in screen pixels (host::sim::setCursorPos moves it; at the start of
+// a session it is at the centre of the drawing window). FALSE for a null point.
+BOOL GetCursorPos(LPPOINT point);
+BOOL SetCursorPos(int x, int y);
+// TRUE when the point lies in the rectangle: left and top inside, right and bottom out.
+BOOL PtInRect(const RECT* rect, POINT point);

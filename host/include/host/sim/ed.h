@@ -68,6 +68,8 @@ ViewRecordSeen lastSetCurrentView();
 // and the screen position of its client area's top-left corner in pixels.
 void setDocWindow(bool exists);
 void setDocWindowOrigin(int left, int top);
+// Moves the mouse cursor to the screen pixel (GetCursorPos).
+void setCursorPos(int x, int y);
 
 // ---- scripted input ------------------------------------------------------------------
 
