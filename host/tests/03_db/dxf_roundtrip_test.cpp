@@ -218,3 +218,28 @@ TEST_F(DxfFile, ReadingIsRefusedWhileAnObjectOfTheDatabaseIsOpen)
     line->close();
     EXPECT_EQ(Acad::eOk, sample_.db->readDwgFile(path_.c_str(), _SH_DENYNO));
 }
+
+TEST_F(DxfFile, FilesOtherProgramsHoldOrRefuseAnswerTheirStatus)
+{
+    ASSERT_EQ(Acad::eOk, sample_.db->saveAs(path_.c_str(), false, AcDb::kDHL_2400));
+    std::string before;
+    ASSERT_TRUE(host::sim::readFile(path_.c_str(), before));
+    {
+        // Another program holds the file open and shares nothing.
+        CFile other;
+        ASSERT_TRUE(other.Open(path_.c_str(), CFile::modeRead | CFile::shareExclusive));
+        AcDbDatabase db(false, true);
+        EXPECT_EQ(Acad::eFileSharingViolation, db.readDwgFile(path_.c_str(), _SH_DENYNO));
+        EXPECT_EQ(Acad::eFileSharingViolation, sample_.db->saveAs(path_.c_str(), false, AcDb::kDHL_2400));
+        other.Close();
+    }
+    std::string after;
+    ASSERT_TRUE(host::sim::readFile(path_.c_str(), after));
+    EXPECT_EQ(before, after) << "a refused save leaves the file as it was";
+
+    host::sim::failFileOpen(path_.c_str(), host::sim::FileAccess::Read);
+    AcDbDatabase db(false, true);
+    EXPECT_EQ(Acad::eFileAccessErr, db.readDwgFile(path_.c_str(), _SH_DENYNO));
+    host::sim::clearFileFaults();
+    EXPECT_EQ(Acad::eOk, db.readDwgFile(path_.c_str(), _SH_DENYNO));
+}

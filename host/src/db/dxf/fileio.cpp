@@ -1,24 +1,16 @@
 // Whole drawing files: reading, saving with a backup, and the sharing rules.
 #include "host/db/dxf/fileio.h"
 
-#include <cerrno>
-#include <cstdio>
+#include <algorithm>
 #include <cwctype>
 #include <map>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include "host/sim/win.h"
+#include "host/win/file.h"
+#include "host/win/fileapi.h"
 
 namespace host::dxf {
 namespace {
-
-// The real path of a Windows path in the host's file sandbox ("" when refused).
-std::string realPathOf(const std::wstring& path)
-{
-    return host::sim::realPath(path.c_str());
-}
 
 struct Hold {
     const void* holder;
@@ -54,8 +46,11 @@ bool deniesWrite(int mode)
 
 std::wstring fullWindowsPath(const wchar_t* path)
 {
-    std::wstring full = host::sim::fullPath(path ? path : L"");
-    return full.empty() && path ? std::wstring(path) : full;
+    if (!path || !*path)
+        return std::wstring();
+    wchar_t buf[1024];
+    DWORD n = GetFullPathNameW(path, 1024, buf, nullptr);
+    return n > 0 && n < 1024 ? std::wstring(buf, n) : std::wstring(path);
 }
 
 std::wstring backupPath(const std::wstring& path)
@@ -67,23 +62,65 @@ std::wstring backupPath(const std::wstring& path)
     return path.substr(0, dot) + L".bak";
 }
 
+namespace {
+
+Acad::ErrorStatus statusOfOpen(const CFileException& ex)
+{
+    switch (ex.m_cause) {
+    case CFileException::fileNotFound:
+    case CFileException::badPath:
+        return Acad::eFileNotFound;
+    case CFileException::sharingViolation:
+    case CFileException::lockViolation:
+        return Acad::eFileSharingViolation;
+    default:
+        return Acad::eFileAccessErr;
+    }
+}
+
+bool exists(const std::wstring& path)
+{
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+}  // namespace
+
 Acad::ErrorStatus readWholeFile(const wchar_t* path, std::string& bytes)
 {
     bytes.clear();
-    std::string real = realPathOf(fullWindowsPath(path));
-    struct stat st {};
-    if (real.empty() || ::stat(real.c_str(), &st) != 0)
-        return errno == EACCES ? Acad::eFileAccessErr : Acad::eFileNotFound;
-    if (!S_ISREG(st.st_mode))
+    if (!path || !*path)
+        return Acad::eFileNotFound;
+    DWORD attrs = GetFileAttributesW(path);
+    if (attrs == INVALID_FILE_ATTRIBUTES)
+        return Acad::eFileNotFound;
+    if (attrs & FILE_ATTRIBUTE_DIRECTORY)
         return Acad::eFileAccessErr;
-    std::FILE* f = std::fopen(real.c_str(), "rb");
-    if (!f)
-        return Acad::eFileAccessErr;
-    bytes.resize(static_cast<std::size_t>(st.st_size));
-    std::size_t got = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), f);
-    bool bad = std::ferror(f) != 0;
-    std::fclose(f);
-    if (bad || got != bytes.size()) {
+    CFile f;
+    CFileException ex;
+    if (!f.Open(path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary, &ex))
+        return statusOfOpen(ex);
+    try {
+        ULONGLONG len = f.GetLength();
+        if (len > (1ull << 31)) {
+            f.Close();
+            return Acad::eOutOfMemory;  // no drawing file of the host is that large
+        }
+        bytes.resize(static_cast<std::size_t>(len));
+        std::size_t got = 0;
+        while (got < bytes.size()) {
+            UINT n = f.Read(bytes.data() + got, static_cast<UINT>(bytes.size() - got));
+            if (n == 0)
+                break;
+            got += n;
+        }
+        f.Close();
+        if (got != bytes.size()) {
+            bytes.clear();
+            return Acad::eFileAccessErr;
+        }
+    } catch (CException* e) {
+        e->Delete();
+        f.Abort();
         bytes.clear();
         return Acad::eFileAccessErr;
     }
@@ -92,30 +129,53 @@ Acad::ErrorStatus readWholeFile(const wchar_t* path, std::string& bytes)
 
 Acad::ErrorStatus writeWholeFile(const wchar_t* path, const std::string& bytes, bool keepBackup)
 {
+    if (!path || !*path)
+        return Acad::eFileAccessErr;
     std::wstring full = fullWindowsPath(path);
-    std::string real = realPathOf(full);
-    if (real.empty() || real.back() == '/')
+    if (full.empty() || full.back() == L'\\')
         return Acad::eFileAccessErr;
-    std::string temp = real + ".$qz$";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f)
-        return Acad::eFileAccessErr;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) {
-        std::remove(temp.c_str());
-        return Acad::eFileAccessErr;
-    }
-    struct stat st {};
-    if (keepBackup && ::stat(real.c_str(), &st) == 0) {
-        std::string bak = realPathOf(backupPath(full));
-        if (std::rename(real.c_str(), bak.c_str()) != 0) {
-            std::remove(temp.c_str());
-            return Acad::eFileSystemErr;
+    // The text goes to a file of its own first; the drawing is replaced only once all of
+    // it is written.
+    std::wstring temp = full + L".$qz$";
+    {
+        CFile f;
+        CFileException ex;
+        if (!f.Open(temp.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive, &ex))
+            return statusOfOpen(ex) == Acad::eFileSharingViolation ? Acad::eFileSharingViolation
+                                                                   : Acad::eFileAccessErr;
+        try {
+            std::size_t done = 0;
+            while (done < bytes.size()) {
+                UINT n = static_cast<UINT>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+                f.Write(bytes.data() + done, n);
+                done += n;
+            }
+            f.Close();
+        } catch (CException* e) {
+            e->Delete();
+            f.Abort();
+            DeleteFileW(temp.c_str());
+            return Acad::eFileAccessErr;
         }
     }
-    if (std::rename(temp.c_str(), real.c_str()) != 0) {
-        std::remove(temp.c_str());
+    if (exists(full)) {
+        if (keepBackup) {
+            std::wstring bak = backupPath(full);
+            if (exists(bak) && !DeleteFileW(bak.c_str())) {
+                DeleteFileW(temp.c_str());
+                return Acad::eFileSharingViolation;
+            }
+            if (!MoveFileW(full.c_str(), bak.c_str())) {
+                DeleteFileW(temp.c_str());
+                return Acad::eFileSharingViolation;
+            }
+        } else if (!DeleteFileW(full.c_str())) {
+            DeleteFileW(temp.c_str());
+            return Acad::eFileSharingViolation;  // the old file is open elsewhere
+        }
+    }
+    if (!MoveFileW(temp.c_str(), full.c_str())) {
+        DeleteFileW(temp.c_str());
         return Acad::eFileSystemErr;
     }
     return Acad::eOk;

@@ -1,5 +1,6 @@
-// Whole drawing files in and out of memory, by Windows path, with the backup rule of
-// saving and the sharing modes of reading.
+// Whole drawing files in and out of memory, by Windows path (through the framework's
+// CFile, so the host's file sandbox, sharing and file faults apply), with the backup rule
+// of saving and the sharing modes of databases that read a file.
 #pragma once
 
 #include <string>
@@ -15,13 +16,16 @@ constexpr int kShDenyRead = 0x30;
 constexpr int kShDenyNone = 0x40;
 
 // Replaces `bytes` with the whole file. eFileNotFound when there is no such file;
-// eFileAccessErr when it exists but cannot be read. `bytes` is left empty on failure.
+// eFileSharingViolation when another open of it denies reading; eFileAccessErr when it
+// exists but cannot be read (a folder, a refused open). `bytes` is left empty on failure.
 Acad::ErrorStatus readWholeFile(const wchar_t* path, std::string& bytes);
 
 // Writes `bytes` as the file, replacing it only once every byte is written (a failed
 // save leaves the old file as it was). With `keepBackup` an existing file is kept as
 // the backup: the same name with the extension ".bak" (replacing an older backup).
-// eFileAccessErr when the folder cannot be written; eFileSystemErr when a rename fails.
+// eFileAccessErr when the text cannot be written; eFileSharingViolation when the old file
+// (or its backup) is open elsewhere and cannot be replaced; eFileSystemErr when the last
+// rename fails. On every failure the old file is left as it was.
 Acad::ErrorStatus writeWholeFile(const wchar_t* path, const std::string& bytes, bool keepBackup);
 
 // The backup name of a path: its extension replaced by ".bak" (added when it has none).
