@@ -1,6 +1,7 @@
 // Entity queries by object id: kind tests, selection by kind, validity, erasing, colour,
 // visibility, text strings and the start / end classification of a point.
 #include <host/sim/db.h>
+#include <host/sim/ed.h>
 #include <qzbase/entity/QzEntCreate.h>
 #include <qzbase/entity/QzEntQuery.h>
 #include <qzbase/frame/QzTrack.h>
@@ -96,13 +97,25 @@ TEST_F(EntityQuery, GetObjectsOfKindAppendsEveryEntityOfTheKindInEverySpace)
     EXPECT_EQ(none, AcDbObjectIdArray{kept});
 }
 
-TEST_F(EntityQuery, QzAcedSSGetPrintsThePromptAsPlainTextAndEmptiesTheArray)
+TEST_F(EntityQuery, QzAcedSSGetPrintsThePromptAsPlainTextAndAppendsThePicks)
 {
-    AcDbObjectIdArray ids{Line()};
-    const int code = QzFun::ent::QzAcedSSGet(CString(L"\n选择 %d %s:"), ids);
-    EXPECT_NE(code, RTNORM) << "no selection scripted";
-    EXPECT_TRUE(ids.isEmpty());
+    const AcDbObjectId a = Line(0, 10), b = Add(new AcDbLine(AcGePoint3d(0, 5, 0), AcGePoint3d(10, 5, 0)));
+    host::sim::inputPick(b, 5, 5);
+    host::sim::inputPick(a, 5, 0);
+    host::sim::inputEnter();
+    AcDbObjectIdArray ids{Db()->layerZero()};
+    ASSERT_EQ(QzFun::ent::QzAcedSSGet(CString(L"\n选择 %d %s:"), ids), RTNORM);
+    EXPECT_EQ(ids, (AcDbObjectIdArray{b, a})) << "emptied first, then the picks in order";
     EXPECT_NE(host::sim::commandLine().find(L"\n选择 %d %s:"), std::wstring::npos);
+}
+
+TEST_F(EntityQuery, QzAcedSSGetCancelledAnswersTheHostsCodeWithAnEmptyArray)
+{
+    Line();
+    host::sim::inputEsc();
+    AcDbObjectIdArray ids{Db()->layerZero()};
+    EXPECT_EQ(QzFun::ent::QzAcedSSGet(CString(L"pick:"), ids), RTCAN);
+    EXPECT_TRUE(ids.isEmpty());
 }
 
 // ---- validity and erasing ---------------------------------------------------------------
