@@ -158,6 +158,7 @@ Acad::ErrorStatus writeWholeFile(const wchar_t* path, const std::string& bytes, 
             return Acad::eFileAccessErr;
         }
     }
+    bool movedToBackup = false;
     if (exists(full)) {
         if (keepBackup) {
             std::wstring bak = backupPath(full);
@@ -169,6 +170,7 @@ Acad::ErrorStatus writeWholeFile(const wchar_t* path, const std::string& bytes, 
                 DeleteFileW(temp.c_str());
                 return Acad::eFileSharingViolation;
             }
+            movedToBackup = true;
         } else if (!DeleteFileW(full.c_str())) {
             DeleteFileW(temp.c_str());
             return Acad::eFileSharingViolation;  // the old file is open elsewhere
@@ -176,6 +178,8 @@ Acad::ErrorStatus writeWholeFile(const wchar_t* path, const std::string& bytes, 
     }
     if (!MoveFileW(temp.c_str(), full.c_str())) {
         DeleteFileW(temp.c_str());
+        if (movedToBackup)
+            MoveFileW(backupPath(full).c_str(), full.c_str());  // the old file back in place
         return Acad::eFileSystemErr;
     }
     return Acad::eOk;
