@@ -333,9 +333,24 @@ TEST_F(DxfEzdxf, EzdxfDrawingLoadsWithTheSameContent)
     EXPECT_EQ(lineId, order[5]);
     EXPECT_EQ(circleId, order[0]);
 
-    // And what the host makes of it saves and reloads unchanged.
+    // And what the host makes of it saves and reloads unchanged, and ezdxf still reads it.
     ASSERT_EQ(Acad::eOk, db.saveAs(L"C:\\again.dwg", false, AcDb::kDHL_2400));
     AcDbDatabase again(false, true);
     ASSERT_EQ(Acad::eOk, again.readDwgFile(L"C:\\again.dwg", _SH_DENYNO));
     dxftest::expectSameDatabase(&db, &again);
+    char lineHex[32], circleHex[32];
+    std::snprintf(lineHex, sizeof lineHex, "%lX", lineH);
+    std::snprintf(circleHex, sizeof circleHex, "%lX", circleH);
+    std::string json = "{\"layers\": [{\"name\": \"WALLS\", \"color\": 1, \"locked\": true},"
+                       " {\"name\": " + js(L"轴网") + ", \"on\": false}], \"entities\": ["
+                       "{\"handle\": \"" + std::string(lineHex) + "\", \"type\": \"LINE\", \"xdata\": {\"QZAPP\": [[1000, " +
+                       js(L"墙") + "], [1070, 7], [1040, 2.5], [1010, [1.0, 2.0, 3.0]], [1005, \"" + circleHex + "\"]]}},"
+                       "{\"handle\": \"" + std::string(circleHex) + "\", \"type\": \"CIRCLE\", \"xrecords\": {\"QZDATA\": "
+                       "[[1, \"abc\"], [70, 12], [40, 0.125], [10, [4.0, 5.0, 6.0]], [90, 123456]]}}]}";
+    ASSERT_TRUE(host::sim::writeFile(L"C:\\again.json", json));
+    std::string check;
+    EXPECT_EQ(0, run(std::string(kPython) + " " + scriptDir() + "check_host_file.py '" +
+                         host::sim::realPath(L"C:\\again.dwg") + "' '" + host::sim::realPath(L"C:\\again.json") + "'",
+                     check))
+        << check;
 }

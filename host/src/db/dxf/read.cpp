@@ -47,6 +47,7 @@ struct Record {
     std::size_t block = 0;  // BLOCKS: index of the BLOCK record it lies in (+1), else 0
     std::string_view table; // TABLES: the table it lies in
     std::uint64_t handle = 0;
+    bool built = false;     // a record the reader makes an object of
 };
 
 // Upper-case key for names compared without regard to case.
@@ -267,10 +268,12 @@ private:
             // Records without a handle (files of older programs) get new ones.
             if (r.handle == 0 && (builds(r) || r.type == "BLOCK" || r.type == "ENDBLK"))
                 r.handle = m_next++;
-            if (r.handle == 0)
-                continue;
-            (builds(r) ? m_known : m_skipped).add(r.handle);
+            r.built = r.handle != 0 && builds(r);
         }
+        passOverDictionariesOfPassedOverObjects();
+        for (const Record& r : m_records)
+            if (r.handle != 0)
+                (r.built ? m_known : m_skipped).add(r.handle);
         m_known.seal();
         m_skipped.seal();
         // Two objects under one handle, or an object under the handle of a record passed
@@ -281,6 +284,49 @@ private:
             if (m_known.count(h))
                 return Acad::eDwgObjectImproperlyRead;
         return Acad::eOk;
+    }
+
+    // A dictionary whose entries all name records passed over (the layouts, plot styles
+    // and similar objects of other programs) is passed over as well, with its entry in
+    // its own dictionary: kept without its entries it would mislead the readers of a
+    // saved file, which expect such a dictionary to hold its standard entries (a plot-
+    // style dictionary without "Normal" is refused), while a missing one they make anew.
+    void passOverDictionariesOfPassedOverObjects()
+    {
+        std::unordered_set<std::uint64_t> passed;
+        std::vector<Record*> dicts;
+        for (Record& r : m_records) {
+            if (r.handle != 0 && !r.built)
+                passed.insert(r.handle);
+            if (r.built && r.section == Section::Objects && (r.type == "DICTIONARY" || r.type == "ACDBDICTIONARYWDFLT"))
+                dicts.push_back(&r);
+        }
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (Record* d : dicts) {
+                if (!d->built)
+                    continue;
+                std::size_t entries = 0, gone = 0;
+                bool key = false;
+                for (std::size_t k = d->begin; k < d->end; ++k) {
+                    const Tag& t = m_tags[k];
+                    if (t.code == 3) {
+                        key = true;
+                    } else if ((t.code == 350 || t.code == 360) && key) {
+                        key = false;
+                        std::uint64_t h = 0;
+                        ++entries;
+                        if (parseHandle(t.value, h) && passed.count(h))
+                            ++gone;
+                    }
+                }
+                if (entries > 0 && gone == entries) {
+                    d->built = false;
+                    passed.insert(d->handle);
+                    changed = true;
+                }
+            }
+        }
     }
 
     // The id for a handle: a placeholder until its object is made. False for a handle the
@@ -543,7 +589,7 @@ private:
                 m_blocks.push_back(i);
             else if ((r.section == Section::Blocks || r.section == Section::Entities) && builds(r))
                 buildEntity(r);
-            else if (r.section == Section::Objects && builds(r))
+            else if (r.section == Section::Objects && r.built)
                 buildObject(r);
         }
         if (!m_st.ok())
