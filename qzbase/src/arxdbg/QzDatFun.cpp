@@ -201,23 +201,32 @@ int AppendToNamedDirctionary(AcDbDictionary* parent, const CString& dictName, co
 {
     try {
         id = AcDbObjectId();  // the answer tells what this call found or made
+        // obj is the caller's again only when the key is taken; otherwise it goes into
+        // the database or, on any failure, is deleted here, so the caller never has to
+        // tell the cases apart.
+        bool keyTaken = false;
         AcDbDictionary* sub = nullptr;
-        if (!parent || QzData::detail::openOrAddSubDict(parent, dictName, sub) != Acad::eOk)
-            return 0;
-        AcDbObjectId existing;
-        Acad::ErrorStatus es = sub->getAt(key, existing);
-        if (es == Acad::eOk) {
-            id = existing;  // obj stays the caller's
-        } else if (es == Acad::eKeyNotFound && obj) {
-            QZ_UNTRACK(obj);
-            if (sub->setAt(key, obj, id) == Acad::eOk) {
-                obj->close();  // the database owns it now
-            } else {
-                id = AcDbObjectId();
-                delete obj;
+        if (parent && QzData::detail::openOrAddSubDict(parent, dictName, sub) == Acad::eOk) {
+            AcDbObjectId existing;
+            Acad::ErrorStatus es = sub->getAt(key, existing);
+            if (es == Acad::eOk) {
+                keyTaken = true;
+                id = existing;
+            } else if (es == Acad::eKeyNotFound && obj && !obj->isDatabaseResident()) {
+                if (sub->setAt(key, obj, id) == Acad::eOk) {
+                    QZ_UNTRACK(obj);
+                    obj->close();  // the database owns it now
+                    obj = nullptr;
+                } else {
+                    id = AcDbObjectId();
+                }
             }
+            sub->close();
         }
-        sub->close();
+        if (!keyTaken && obj && !obj->isDatabaseResident()) {
+            QZ_UNTRACK(obj);
+            delete obj;
+        }
         return id.isValid() ? 1 : 0;
     } catch (...) {
         QzAcutPrintfErrMsg(L"\n FILE:QzDatFun AppendToNamedDirctionary");

@@ -50,10 +50,10 @@ QZBASE_API void RemoveNamedDirctionary(AcDbDatabase* db, const CString& name);
 // Puts obj under key of the sub-dictionary dictName (made when missing) of db's
 // named-objects dictionary / of parent (open for read or write; it may be upgraded to
 // write and is left open for its opener to close). obj is a new object in no database,
-// registered with the allocation tracker: when key is free it is added (it belongs to
-// the database from then on) or, when the addition fails, untracked and deleted; when
-// key is taken, obj is left untouched (still the caller's) and id is the existing
-// entry's. 1 when id is then valid.
+// registered with the allocation tracker: when key is taken, obj is left untouched
+// (still the caller's) and id is the existing entry's; otherwise obj is added (it
+// belongs to the database from then on) or, on any failure, untracked and deleted. 1
+// when id is then valid.
 QZBASE_API int AppendToNamedDirctionary(AcDbDatabase* db, const CString& dictName, const CString& key,
                                         AcDbObject* obj, AcDbObjectId& id);
 QZBASE_API int AppendToNamedDirctionary(AcDbDictionary* parent, const CString& dictName, const CString& key,

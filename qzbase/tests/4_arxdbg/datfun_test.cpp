@@ -1,0 +1,264 @@
+// QzFun::dat and CGData: extended data by application name, xrecords in extension
+// dictionaries, objects under sub-dictionaries of the named-objects dictionary.
+#include <qzbase/arxdbg/CGData.h>
+#include <qzbase/arxdbg/QzDatFun.h>
+#include <qzbase/frame/QzTrack.h>
+
+#include "storage_fixture.h"
+
+using namespace QzFun::dat;
+
+namespace {
+
+class DatFun : public StorageTest {
+protected:
+    static resbuf* Values() { return acutBuildList(1000, L"x", 1070, 5, 0); }
+};
+
+TEST_F(DatFun, SetXdataPutsTheApplicationNodeInFrontAndLeavesTheCallersChain)
+{
+    resbuf* chain = Values();
+    EXPECT_EQ(1, SetXdata(line_, L"QZ_A", chain));
+    EXPECT_EQ("1000:x 1070:5", ChainText(chain)) << "the caller's chain is its own again";
+    acutRelRb(chain);
+
+    resbuf* got = reinterpret_cast<resbuf*>(0x1);
+    EXPECT_EQ(1, GetXdata(line_, L"QZ_A", got));
+    EXPECT_EQ("1001:QZ_A 1000:x 1070:5", Take(got));
+}
+
+TEST_F(DatFun, SetXdataWithoutChainWritesNothing)
+{
+    EXPECT_EQ(0, SetXdata(line_, L"QZ_A", nullptr));
+    EXPECT_EQ("", XdataOf(line_));
+    resbuf* got = nullptr;
+    EXPECT_EQ(0, GetXdata(line_, L"QZ_A", got));
+    EXPECT_EQ(nullptr, got);
+}
+
+TEST_F(DatFun, SetXdataOnAnObjectThatDoesNotOpenAnswersZero)
+{
+    resbuf* chain = Values();
+    EXPECT_EQ(0, SetXdata(AcDbObjectId(), L"QZ_A", chain));
+    host::sim::failNext(host::sim::Fault::Open, Acad::eWasOpenForWrite, 1, 1);  // the open for write
+    EXPECT_EQ(0, SetXdata(line_, L"QZ_A", chain));
+    EXPECT_EQ("1000:x 1070:5", ChainText(chain));
+    EXPECT_EQ("", XdataOf(line_));
+    acutRelRb(chain);
+}
+
+TEST_F(DatFun, RemoveXdataOfOneApplicationKeepsTheOthers)
+{
+    resbuf* chain = Values();
+    SetXdata(line_, L"QZ_A", chain);
+    SetXdata(line_, L"QZ_B", chain);
+    acutRelRb(chain);
+
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenAcDbObject(obj, line_, AcDb::kForWrite));
+    EXPECT_EQ(1, RemoveXdata(obj, L"QZ_C")) << "no data of that application: nothing to do";
+    EXPECT_EQ(0, RemoveXdata(static_cast<AcDbObject*>(nullptr), L"QZ_A"));
+    obj->close();
+    EXPECT_EQ("1001:QZ_A 1000:x 1070:5 1001:QZ_B 1000:x 1070:5", XdataOf(line_));
+
+    EXPECT_EQ(1, RemoveXdata(line_, CString(L"QZ_A")));
+    EXPECT_EQ("1001:QZ_B 1000:x 1070:5", XdataOf(line_));
+    EXPECT_EQ(0, RemoveXdata(AcDbObjectId(), CString(L"QZ_B")));
+}
+
+TEST_F(DatFun, RemoveXdataOfAllApplicationsRemovesEveryGroup)
+{
+    resbuf* chain = Values();
+    for (const wchar_t* app : {L"QZ_A", L"QZ_B", L"QZ_C"})
+        ASSERT_EQ(1, SetXdata(line_, app, chain));
+    acutRelRb(chain);
+    EXPECT_EQ(1, RemoveXdata(line_));
+    EXPECT_EQ("", XdataOf(line_));
+    EXPECT_EQ(0, RemoveXdata(AcDbObjectId()));
+}
+
+TEST_F(DatFun, RegAppNameWithoutDatabaseAnswersZero)
+{
+    EXPECT_EQ(0, RegAppName(nullptr, L"QZ_A"));
+    EXPECT_EQ(1, RegAppName(db_, L"QZ_A"));
+    EXPECT_EQ(1, RegAppName(db_, L"qz_a")) << "names match without regard to case";
+    AcDbRegAppTable* table = nullptr;
+    ASSERT_EQ(Acad::eOk, db_->getRegAppTable(table, AcDb::kForRead));
+    EXPECT_TRUE(table->has(L"QZ_A"));
+    table->close();
+}
+
+TEST_F(DatFun, AppendToNamedDirctionaryKeepsTheFirstObjectUnderAKey)
+{
+    AcDbXrecord* first = QZ_TRACK(new AcDbXrecord);
+    AcDbObjectId firstId;
+    EXPECT_EQ(1, AppendToNamedDirctionary(db_, L"QZ_DICT", L"K", first, firstId));
+    EXPECT_TRUE(firstId.isValid());
+    EXPECT_FALSE(NodEntry(L"QZ_DICT").isNull());
+
+    AcDbXrecord* second = QZ_TRACK(new AcDbXrecord);
+    AcDbObjectId secondId;
+    EXPECT_EQ(1, AppendToNamedDirctionary(db_, L"QZ_DICT", L"K", second, secondId));
+    EXPECT_EQ(firstId, secondId);
+    EXPECT_FALSE(second->isDatabaseResident()) << "the second object stays the caller's";
+    QZ_UNTRACK(second);
+    delete second;
+
+    AcDbObjectId found;
+    EXPECT_EQ(1, GetFromNamedDirctionary(db_, L"QZ_DICT", L"K", found));
+    EXPECT_EQ(firstId, found);
+}
+
+TEST_F(DatFun, GetFromNamedDirctionaryMakesTheMissingSubDictionary)
+{
+    AcDbObjectId id;
+    EXPECT_EQ(0, GetFromNamedDirctionary(db_, L"QZ_NEW", L"K", id));
+    EXPECT_TRUE(id.isNull());
+    const AcDbObjectId sub = NodEntry(L"QZ_NEW");
+    ASSERT_FALSE(sub.isNull());
+    EXPECT_EQ("", DictKeys(sub));
+}
+
+TEST_F(DatFun, AppendToNamedDirctionaryUnderAnEntryThatIsNoDictionaryDeletesTheObject)
+{
+    AcDbXrecord* blocker = QZ_TRACK(new AcDbXrecord);
+    AcDbObjectId blockerId;
+    ASSERT_EQ(1, AppendToNamedDirctionary(db_, L"QZ_DICT", L"K", blocker, blockerId));
+    // The sub-dictionary's entry K is an xrecord, not a dictionary: nothing goes into it.
+    AcDbDictionary* nod = nullptr;
+    ASSERT_EQ(Acad::eOk, db_->getNamedObjectsDictionary(nod, AcDb::kForRead));
+    AcDbDictionary* sub = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(sub, NodEntry(L"QZ_DICT"), AcDb::kForRead));
+    AcDbXrecord* obj = QZ_TRACK(new AcDbXrecord);
+    AcDbObjectId id;
+    EXPECT_EQ(0, AppendToNamedDirctionary(sub, L"K", L"X", obj, id));  // obj is gone now
+    EXPECT_TRUE(id.isNull());
+    sub->close();
+    nod->close();
+    EXPECT_EQ(Acad::eOk, acdbOpenAcDbObject(reinterpret_cast<AcDbObject*&>(obj), blockerId, AcDb::kForRead));
+    EXPECT_EQ(Acad::eOk, obj->close());
+}
+
+TEST_F(DatFun, RemoveNamedDirctionaryErasesTheEntry)
+{
+    AcDbXrecord* obj = QZ_TRACK(new AcDbXrecord);
+    AcDbObjectId id;
+    ASSERT_EQ(1, AppendToNamedDirctionary(db_, L"QZ_DICT", L"K", obj, id));
+    RemoveNamedDirctionary(db_, L"QZ_DICT");
+    EXPECT_TRUE(NodEntry(L"QZ_DICT").isNull());
+    RemoveNamedDirctionary(db_, L"QZ_DICT");  // absent: nothing
+    RemoveNamedDirctionary(nullptr, L"QZ_DICT");
+}
+
+TEST_F(DatFun, IsExDataExistTellsWhetherTheKeyIsInTheExtensionDictionary)
+{
+    EXPECT_EQ(0, IsExDataExist(line_, L"K")) << "no extension dictionary";
+    resbuf* chain = Values();
+    ASSERT_EQ(0, CGData::AddObjExtDict(line_, L"K", chain));
+    acutRelRb(chain);
+    EXPECT_EQ(1, IsExDataExist(line_, L"K"));
+    EXPECT_EQ(0, IsExDataExist(line_, L"OTHER"));
+    EXPECT_EQ(0, IsExDataExist(AcDbObjectId(), L"K"));
+}
+
+// ---- CGData ----------------------------------------------------------------------------
+
+TEST_F(DatFun, ObjExtDictStoresReplacesReadsAndDeletes)
+{
+    resbuf* chain = Values();
+    EXPECT_EQ(0, CGData::AddObjExtDict(line_, L"K", chain));
+    resbuf* other = acutBuildList(1040, 2.5, 0);
+    EXPECT_EQ(0, CGData::AddObjExtDict(line_, L"K", other)) << "replaces the entry";
+    acutRelRb(other);
+    EXPECT_EQ("1000:x 1070:5", ChainText(chain));
+    acutRelRb(chain);
+    EXPECT_EQ("K", ExtDictKeys(line_));
+
+    resbuf* got = nullptr;
+    EXPECT_EQ(0, CGData::ReadObjExtDict(line_, L"K", got));
+    EXPECT_EQ("1040:2.5", Take(got));
+
+    EXPECT_EQ(0, CGData::DeleteObjExtDict(line_, L"K"));
+    EXPECT_EQ("", ExtDictKeys(line_));
+    EXPECT_EQ(0, CGData::DeleteObjExtDict(line_, L"K")) << "absent key";
+}
+
+TEST_F(DatFun, ReadObjExtDictWithoutDictionaryOrKeyLeavesTheChain)
+{
+    resbuf* const sentinel = reinterpret_cast<resbuf*>(0x5EED);
+    resbuf* got = sentinel;
+    EXPECT_EQ(-1, CGData::ReadObjExtDict(line_, L"K", got));
+    EXPECT_EQ(sentinel, got);
+    resbuf* chain = Values();
+    CGData::AddObjExtDict(line_, L"K", chain);
+    acutRelRb(chain);
+    EXPECT_EQ(Acad::eKeyNotFound, CGData::ReadObjExtDict(line_, L"OTHER", got));
+    EXPECT_EQ(sentinel, got);
+    EXPECT_EQ(Acad::eNullObjectId, CGData::ReadObjExtDict(AcDbObjectId(), L"K", got));
+    EXPECT_EQ(sentinel, got);
+}
+
+TEST_F(DatFun, ReadObjExtDictDoesNotReadAnEntryOfAnotherClass)
+{
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenAcDbObject(obj, line_, AcDb::kForWrite));
+    ASSERT_EQ(Acad::eOk, obj->createExtensionDictionary());
+    const AcDbObjectId dictId = obj->extensionDictionary();
+    obj->close();
+    AcDbDictionary* dict = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(dict, dictId, AcDb::kForWrite));
+    auto* inner = new AcDbDictionary;
+    AcDbObjectId innerId;
+    ASSERT_EQ(Acad::eOk, dict->setAt(L"K", inner, innerId));
+    inner->close();
+    dict->close();
+
+    resbuf* got = nullptr;
+    EXPECT_EQ(Acad::eNotThatKindOfClass, CGData::ReadObjExtDict(line_, L"K", got));
+    EXPECT_EQ(nullptr, got);
+}
+
+TEST_F(DatFun, AddObjExtDictRefusesAMissingChainOrObject)
+{
+    resbuf* none = nullptr;
+    EXPECT_EQ(1, CGData::AddObjExtDict(line_, L"K", none));
+    EXPECT_EQ("(none)", ExtDictKeys(line_));
+    resbuf* chain = Values();
+    EXPECT_EQ(1, CGData::AddObjExtDict(AcDbObjectId(), L"K", chain));
+    acutRelRb(chain);
+}
+
+TEST_F(DatFun, AddObjExtDictWithAChainTheHostRefusesLeavesNoXrecord)
+{
+    resbuf* chain = acutBuildList(RTSTR, L"not a group code", 0);
+    EXPECT_EQ(1, CGData::AddObjExtDict(line_, L"K", chain));
+    acutRelRb(chain);
+    EXPECT_EQ("", ExtDictKeys(line_));
+}
+
+TEST_F(DatFun, ObjXdataStoresTheChainAsGivenAndReportsAFailedWrite)
+{
+    resbuf* chain = acutBuildList(1001, L"QZ_X", 1070, 7, 0);
+    EXPECT_EQ(0, CGData::AddObjXdata(line_, L"QZ_X", chain));
+    resbuf* got = nullptr;
+    EXPECT_EQ(0, CGData::ReadObjXdata(line_, L"QZ_X", got));
+    EXPECT_EQ("1001:QZ_X 1070:7", Take(got));
+
+    EXPECT_EQ(1, CGData::AddObjXdata(AcDbObjectId(), L"QZ_X", chain)) << "no object";
+    resbuf* bare = acutBuildList(1070, 7, 0);
+    EXPECT_EQ(1, CGData::AddObjXdata(line_, L"QZ_X", bare)) << "the host refuses data without its 1001 node";
+    acutRelRb(bare);
+    acutRelRb(chain);
+
+    got = reinterpret_cast<resbuf*>(0x1);
+    EXPECT_EQ(0, CGData::ReadObjXdata(AcDbObjectId(), L"QZ_X", got));
+    EXPECT_EQ(nullptr, got);
+}
+
+TEST_F(DatFun, DeleteObjExtDictReportsAnObjectThatDoesNotOpen)
+{
+    EXPECT_EQ(1, CGData::DeleteObjExtDict(AcDbObjectId(), L"K"));
+    EXPECT_EQ(0, CGData::DeleteObjExtDict(line_, L"K")) << "no dictionary: nothing to delete";
+}
+
+}  // namespace
