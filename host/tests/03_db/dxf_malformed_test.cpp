@@ -102,6 +102,8 @@ TEST_F(DxfMalformed, DamageIsRefusedWithItsOwnStatus)
         {"an entity outside every section", edit("  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n",
                                                  "  0\r\nENDSEC\r\n  0\r\nLINE\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n"),
          Acad::eDwgObjectImproperlyRead},
+        {"extended data with a code of another kind", edit("(1001\r\nQZAPP\r\n)", "$1 10\r\n1.0\r\n 20\r\n2.0\r\n"),
+         Acad::eDwgObjectImproperlyRead},
         {"not a drawing at all", "hello\r\nworld\r\n", Acad::eNotADrawingFile},
         {"empty text", "", Acad::eNotADrawingFile},
         {"binary drawing", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22), Acad::eNotADrawingFile},
@@ -134,6 +136,15 @@ TEST_F(DxfMalformed, OwnersRunningInACircleAreRefused)
     const std::string own = xdict + xd + "\r\n330\r\n";
     EXPECT_EQ(Acad::eDwgObjectImproperlyRead,
               read(replaced(own + hex(sample_.circle) + "\r\n", own + hex(sample_.xrecord) + "\r\n")));
+}
+
+TEST_F(DxfMalformed, ExtendedDataAboveTheObjectLimitIsRefused)
+{
+    std::string big;
+    for (int i = 0; i < 200; ++i)
+        big += "1000\r\n" + std::string(100, 'x') + "\r\n";
+    std::string text = edit("1001\r\nQZAPP\r\n", "$&" + big);
+    EXPECT_EQ(Acad::eXdataSizeExceeded, read(text));
 }
 
 TEST_F(DxfMalformed, ACircleWithoutRadiusIsRefused)

@@ -29,6 +29,7 @@
 #include "host/db/dxf/tags.h"
 #include "host/db/dxf/text.h"
 #include "host/rb/resbuf.h"
+#include "host/rb/xdata.h"
 #include "ocs.h"
 
 namespace host::dxf {
@@ -545,8 +546,23 @@ private:
             return nullptr;
         resbuf* chain = nullptr;
         Acad::ErrorStatus es = readChain(m_tags.data() + c.xdataBegin, r.end - c.xdataBegin, m_text, nullptr, chain);
-        if (es != Acad::eOk)
+        if (es != Acad::eOk) {
             m_st.fail(es);
+            return nullptr;
+        }
+        // Extended data holds extended-data codes only, and no more than an object may
+        // carry: the store's own rules, which a file cannot bend.
+        for (const resbuf* rb = chain; rb; rb = rb->rbnext)
+            if (rb->restype < 1000 || rb->restype > 1071) {
+                acutRelRb(chain);
+                m_st.fail(Acad::eDwgObjectImproperlyRead);
+                return nullptr;
+            }
+        if (acdbXdSize(chain) > kXdataSizeLimit) {
+            acutRelRb(chain);
+            m_st.fail(Acad::eXdataSizeExceeded);
+            return nullptr;
+        }
         return chain;
     }
 
