@@ -27,6 +27,9 @@
 #include "host/db/dbsort.h"
 #include "host/db/dbdatabase.h"
 #include "host/ap/dbapserv.h"
+#include "host/ap/docman.h"
+#include "host/ap/axlock.h"
+#include "host/ap/cmdstack.h"
 // Areas add their public headers below as they land.
 #include "host/ed/cmdline.h"
 #include "host/ed/sysvar.h"
