@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dbimpl.h"
+#include "host/db/dbblkref.h"
 #include "host/db/dbents.h"
 #include "host/sim/sim.h"
 
@@ -45,6 +46,8 @@ public:
             m_map[srcId.asOldId()] = found;
             fixRecord(copy);
             copyExtensionDictionary(rec, copy);
+            if (auto* block = AcDbBlockTableRecord::cast(rec))
+                copyBlockEntities(block, AcDbBlockTableRecord::cast(copy));
         }
         m_map[srcId.asOldId()] = found;
         return found;
@@ -63,6 +66,14 @@ public:
         AcDbObjectAccess::linetype(copy) = record(AcDbObjectAccess::linetype(copy));
         if (auto* text = AcDbText::cast(copy))
             text->setTextStyle(record(text->textStyle()));
+        if (auto* ref = AcDbBlockReference::cast(copy)) {
+            const AcDbObjectId block = record(ref->blockTableRecord());
+            if (block.isNull() || ref->setBlockTableRecord(block) != Acad::eOk) {
+                delete copy;
+                es = Acad::eInvalidInput;
+                return nullptr;
+            }
+        }
         registerApps(copy);
         copy->setDatabaseDefaults(m_dst);
         if (xform != nullptr && (es = copy->transformBy(*xform)) != Acad::eOk) {
@@ -74,13 +85,37 @@ public:
     }
 
     // Appends a copy made by entity() to the target's model space, with the source's
-    // extension dictionary.
-    void appendToModelSpace(const AcDbEntity* source, AcDbEntity* copy)
+    // extension dictionary (and attributes, placed by the same xform).
+    void appendToModelSpace(const AcDbEntity* source, AcDbEntity* copy, const AcGeMatrix3d* xform)
     {
-        auto* ms = peekAs<AcDbBlockTableRecord>(m_dst->modelSpaceId());
-        const AcDbObjectId id = addObject(m_dst, copy, ms->objectId());
-        AcDbObjectAccess::entities(ms).append(id);
+        appendTo(peekAs<AcDbBlockTableRecord>(m_dst->modelSpaceId()), source, copy, xform);
+    }
+
+    // Appends a copy to a block of the target, with its extension dictionary and, for a
+    // block reference, copies of its attributes (placed by xform when given).
+    void appendTo(AcDbBlockTableRecord* block, const AcDbEntity* source, AcDbEntity* copy, const AcGeMatrix3d* xform)
+    {
+        const AcDbObjectId id = addObject(m_dst, copy, block->objectId());
+        AcDbObjectAccess::entities(block).append(id);
         copyExtensionDictionary(source, copy);
+        auto* srcRef = AcDbBlockReference::cast(source);
+        auto* dstRef = AcDbBlockReference::cast(copy);
+        if (srcRef == nullptr || dstRef == nullptr)
+            return;
+        auto& attributes = const_cast<AcDbObjectIdArray&>(dstRef->attributeIds());
+        attributes.removeAll();
+        for (const AcDbObjectId& aid : srcRef->attributeIds()) {
+            auto* a = peekAs<AcDbAttribute>(aid);
+            if (a == nullptr || a->isErased())
+                continue;
+            Acad::ErrorStatus es = Acad::eOk;
+            AcDbEntity* ac = entity(a, xform, es);
+            if (ac == nullptr)
+                continue;
+            const AcDbObjectId acId = addObject(m_dst, ac, id);
+            attributes.append(acId);
+            copyExtensionDictionary(a, ac);
+        }
     }
 
     // Every record of every table of the source.
@@ -96,12 +131,25 @@ public:
     }
 
 private:
+    // The entities of a block definition copied into the target's copy of it.
+    void copyBlockEntities(const AcDbBlockTableRecord* from, AcDbBlockTableRecord* to)
+    {
+        for (const AcDbObjectId& id : from->entityIds()) {
+            auto* e = peekAs<AcDbEntity>(id);
+            if (e == nullptr || e->isErased())
+                continue;
+            Acad::ErrorStatus es = Acad::eOk;
+            if (AcDbEntity* copy = entity(e, nullptr, es))
+                appendTo(to, e, copy, nullptr);
+        }
+    }
+
     AcDbSymbolTable* tableLike(const AcDbSymbolTable* srcTable)
     {
         const AcRxClass* cls = srcTable->isA();
         for (AcDbObjectId t : {m_dst->layerTableId(), m_dst->linetypeTableId(), m_dst->textStyleTableId(),
                                m_dst->regAppTableId(), m_dst->dimStyleTableId(), m_dst->UCSTableId(),
-                               m_dst->viewTableId(), m_dst->viewportTableId()})
+                               m_dst->viewTableId(), m_dst->viewportTableId(), m_dst->blockTableId()})
             if (auto* table = peekAs<AcDbSymbolTable>(t); table != nullptr && table->isA() == cls)
                 return table;
         return nullptr;
@@ -206,7 +254,7 @@ Acad::ErrorStatus copyInto(Copier& copier, const std::vector<AcDbEntity*>& entit
         copies.emplace_back(copy);
     }
     for (std::size_t i = 0; i < copies.size(); ++i)
-        copier.appendToModelSpace(entities[i], copies[i].release());
+        copier.appendToModelSpace(entities[i], copies[i].release(), xform);
     return Acad::eOk;
 }
 

@@ -123,3 +123,48 @@ TEST_F(DbTest, InsertTransformsTheSourceAndKeepsTheTargetsRecords)
     EXPECT_EQ(db->insert(squash, &source), Acad::eCannotScaleNonUniformly);
     EXPECT_EQ(modelSpace(db).size(), 1u) << "refused inserts copy nothing";
 }
+
+TEST_F(DbTest, InsertBringsBlockDefinitionsAndAttributesOfReferences)
+{
+    AcDbDatabase source(true, true);
+    AcDbBlockTable* bt = nullptr;
+    ASSERT_EQ(source.getBlockTable(bt, AcDb::kForWrite), Acad::eOk);
+    auto* block = new AcDbBlockTableRecord;
+    block->setName(L"DOOR");
+    AcDbObjectId blockId;
+    ASSERT_EQ(bt->add(blockId, block), Acad::eOk);
+    bt->close();
+    auto* inner = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    ASSERT_EQ(block->appendAcDbEntity(inner), Acad::eOk);
+    inner->close();
+    block->close();
+    AcDbBlockTableRecord* ms = nullptr;
+    ASSERT_EQ(acdbOpenObject(ms, source.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    auto* ref = new AcDbBlockReference(AcGePoint3d(5, 5, 0), blockId);
+    ASSERT_EQ(ms->appendAcDbEntity(ref), Acad::eOk);
+    ms->close();
+    auto* att = new AcDbAttribute(AcGePoint3d(5, 6, 0), L"D1", L"NO");
+    ASSERT_EQ(ref->appendAttribute(att), Acad::eOk);
+    att->close();
+    ref->close();
+
+    ASSERT_EQ(db->insert(AcGeMatrix3d::translation(AcGeVector3d(0, 10, 0)), &source), Acad::eOk);
+    const auto here = modelSpace(db);
+    ASSERT_EQ(here.size(), 1u);
+    AcDbBlockReference* copy = nullptr;
+    ASSERT_EQ(acdbOpenObject(copy, here[0], AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(copy->blockTableRecord().database(), db) << "the definition was copied, not referred to";
+    EXPECT_EQ(copy->position(), AcGePoint3d(5, 15, 0));
+    ASSERT_EQ(copy->attributeIds().length(), 1);
+    AcDbAttribute* a = nullptr;
+    ASSERT_EQ(acdbOpenObject(a, copy->attributeIds()[0], AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(a->position(), AcGePoint3d(5, 16, 0));
+    EXPECT_EQ(a->ownerId(), copy->objectId());
+    a->close();
+    AcDbBlockTableRecord* def = nullptr;
+    ASSERT_EQ(acdbOpenObject(def, copy->blockTableRecord(), AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(def->name(), CString(L"DOOR"));
+    EXPECT_EQ(def->entityIds().length(), 1);
+    def->close();
+    copy->close();
+}
