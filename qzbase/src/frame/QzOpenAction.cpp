@@ -162,3 +162,7 @@ void CQzAcDbOpenActionManage::OutputNoClosedToDebug() const
         QzCls::oth::CErrLog::Instance()->PrintErrorMsg(text, 1);
     }
 }
+
+// The typed guards the library itself uses, exported with it.
+template class QZBASE_API TQzAcDbOpenAcTion<AcDbBlockReference>;
+template class QZBASE_API TQzAcDbOpenAcTion<AcDbAttribute>;

@@ -265,6 +265,12 @@ TEST_F(OpenTracking, WrongClassAnswers46AndLeavesTheGuardEmpty)
     EXPECT_EQ(arc, nullptr);
     EXPECT_EQ(Opens(line), 0);
     EXPECT_EQ(Records(), 0);
+
+    TQzAcDbOpenAcTion<AcDbBlockReference> refGuard;
+    AcDbBlockReference* ref = nullptr;
+    EXPECT_EQ(refGuard.Open(ref, line, AcDb::kForRead, false, L"", 0), Acad::eNotThatKindOfClass);
+    EXPECT_EQ(ref, nullptr);
+    EXPECT_EQ(Opens(line), 0);
 }
 
 TEST_F(OpenTracking, DerivedClassesAreAccepted)
