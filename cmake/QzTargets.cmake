@@ -11,11 +11,12 @@ endif()
 
 function(qz_target_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers
-    -Wconditionally-supported)  # a class object passed through ... is an error
+    # GCC: a class object passed through ... is an error
+    $<$<CXX_COMPILER_ID:GNU>:-Wconditionally-supported>)
   if(QZ_WERROR)
     # GCC's may-be-uninitialized analysis changes with the optimiser and misfires on
     # lambdas that fill arrays: it stays a warning.
-    target_compile_options(${target} PRIVATE -Werror -Wno-error=maybe-uninitialized)
+    target_compile_options(${target} PRIVATE -Werror $<$<CXX_COMPILER_ID:GNU>:-Wno-error=maybe-uninitialized>)
   endif()
   if(QZ_SANITIZE)
     target_compile_options(${target} PRIVATE ${QZ_SANITIZE_FLAGS})
