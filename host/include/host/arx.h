@@ -23,6 +23,7 @@
 #include "host/db/dbpl.h"
 #include "host/db/dbelipse.h"
 #include "host/db/dbblkref.h"
+#include "host/db/dbmtext.h"
 #include "host/db/dbdict.h"
 #include "host/db/dbsort.h"
 #include "host/db/dbdatabase.h"

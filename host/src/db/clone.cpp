@@ -11,6 +11,7 @@
 #include "dbimpl.h"
 #include "host/db/dbblkref.h"
 #include "host/db/dbents.h"
+#include "host/db/dbmtext.h"
 #include "host/sim/sim.h"
 
 using namespace host::db::detail;
@@ -66,6 +67,8 @@ public:
         AcDbObjectAccess::linetype(copy) = record(AcDbObjectAccess::linetype(copy));
         if (auto* text = AcDbText::cast(copy))
             text->setTextStyle(record(text->textStyle()));
+        if (auto* mtext = AcDbMText::cast(copy))
+            mtext->setTextStyle(record(mtext->textStyle()));
         if (auto* ref = AcDbBlockReference::cast(copy)) {
             const AcDbObjectId block = record(ref->blockTableRecord());
             if (block.isNull() || ref->setBlockTableRecord(block) != Acad::eOk) {

@@ -5,6 +5,7 @@
 
 #include "dbimpl.h"
 #include "host/db/dbents.h"
+#include "host/db/dbmtext.h"
 #include "host/rb/resbuf.h"
 #include "host/rx/detail/define.h"
 #include "host/sim/sim.h"
@@ -264,6 +265,9 @@ void AcDbEntity::setDatabaseDefaults(AcDbDatabase* db)
     if (auto* text = AcDbText::cast(this))
         if (text->textStyle().isNull())
             text->setTextStyle(db->textstyle());
+    if (auto* mtext = AcDbMText::cast(this))
+        if (mtext->textStyle().isNull())
+            mtext->setTextStyle(db->textstyle());
 }
 
 Acad::ErrorStatus AcDbEntity::highlight(const AcDbFullSubentPath&, bool) const
