@@ -24,6 +24,7 @@
 #include "host/db/dbelipse.h"
 #include "host/db/dbblkref.h"
 #include "host/db/dbmtext.h"
+#include "host/db/dbfiler.h"
 #include "host/db/dbdict.h"
 #include "host/db/dbsort.h"
 #include "host/db/dbdatabase.h"

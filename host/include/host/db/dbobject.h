@@ -20,6 +20,7 @@
 namespace host::db {
 struct XDataAccess;  // the extended-data store's access to an object's chain
 }
+class AcDbDwgFiler;
 
 class AcDbObject : public AcRxObject {
 public:
@@ -88,6 +89,13 @@ public:
 
     // Writes a short description to the host command line.
     virtual void list() const;
+
+    // Files the object's state out into a filer and back in; filing out and into a new
+    // object of the same class copies it (identity, owner and open state excepted).
+    // dwgOut needs read, dwgIn write; eNotApplicable for a class that cannot be copied,
+    // eInvalidInput when the filer holds another class's state or none.
+    virtual Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;
+    virtual Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer);
 
     // Host side: the slot while in a database.
     AcDbStub* stub() const { return m_stub; }
