@@ -42,12 +42,14 @@ enum class Section { None, Header, Classes, Tables, Blocks, Entities, Objects, O
 
 struct Record {
     std::string_view type;
-    std::size_t begin = 0;  // first pair after the "0 TYPE" pair
-    std::size_t end = 0;    // one past the last pair
+    std::size_t byteBegin = 0, byteEnd = 0;  // its pairs in the text
+    std::size_t begin = 0;  // its pairs once loaded: begin .. end
+    std::size_t end = 0;
     Section section = Section::None;
     std::size_t block = 0;  // BLOCKS: index of the BLOCK record it lies in (+1), else 0
     std::string_view table; // TABLES: the table it lies in
     std::uint64_t handle = 0;
+    std::string_view handleText;  // as the file gives it (empty: none)
     bool built = false;     // a record the reader makes an object of
 };
 
@@ -101,28 +103,80 @@ public:
 private:
     // ---- step 1: pairs and records ---------------------------------------------------
 
+    // One "0" pair and the pairs after it, found by the first pass: where they lie in
+    // the text and the few values the passes after it need without reading them again.
+    struct Raw {
+        std::string_view type;
+        std::size_t byteBegin = 0, byteEnd = 0;  // the pairs after the "0" pair
+        std::size_t count = 0;                   // how many (comments not counted)
+        int firstCode = -1;
+        std::string_view firstValue;
+        std::string_view name2;                  // the first code-2 value
+        std::string_view h5, h105;               // the first code-5 and code-105 values
+    };
+
+    // The first pass: every pair read once, without keeping them; the text ends at "EOF".
     Acad::ErrorStatus tokenize()
     {
         static const char kBinary[] = "AutoCAD Binary DXF";
         if (m_bytes.size() >= sizeof kBinary - 1 && m_bytes.substr(0, sizeof kBinary - 1) == kBinary)
             return Acad::eNotADrawingFile;
         TagReader r(m_bytes);
-        m_tags.reserve(m_bytes.size() / 6 + 16);
+        m_raw.reserve(m_bytes.size() / 256 + 16);
         Tag t;
         Acad::ErrorStatus es;
+        std::size_t before = r.position();
         while ((es = r.next(t)) == Acad::eOk) {
-            if (t.code == 999)
+            if (t.code == 999) {
+                before = r.position();
                 continue;  // comments
-            if (m_tags.empty() && !(t.code == 0 && trimmed(t.value) == "SECTION"))
-                return Acad::eNotADrawingFile;
-            m_tags.push_back(t);
-            if (t.code == 0 && trimmed(t.value) == "EOF")
-                return Acad::eOk;
+            }
+            if (t.code == 0) {
+                if (m_raw.empty() && trimmed(t.value) != "SECTION")
+                    return Acad::eNotADrawingFile;
+                if (!m_raw.empty())
+                    m_raw.back().byteEnd = before;
+                Raw raw;
+                raw.type = trimmed(t.value);
+                raw.byteBegin = raw.byteEnd = r.position();
+                m_raw.push_back(raw);
+                if (raw.type == "EOF")
+                    return Acad::eOk;
+            } else {
+                if (m_raw.empty())
+                    return Acad::eNotADrawingFile;
+                Raw& cur = m_raw.back();
+                if (cur.count++ == 0) {
+                    cur.firstCode = t.code;
+                    cur.firstValue = t.value;
+                }
+                if (t.code == 2 && cur.name2.data() == nullptr)
+                    cur.name2 = trimmed(t.value);
+                else if (t.code == 5 && cur.h5.data() == nullptr)
+                    cur.h5 = t.value;
+                else if (t.code == 105 && cur.h105.data() == nullptr)
+                    cur.h105 = t.value;
+            }
+            before = r.position();
         }
-        if (m_tags.empty())
-            return es == Acad::eInvalidDxfCode ? Acad::eNotADrawingFile : Acad::eNotADrawingFile;
+        if (m_raw.empty())
+            return Acad::eNotADrawingFile;
         // The text ended (or broke) before its "EOF".
-        return es == Acad::eEndOfFile ? Acad::eEndOfFile : es;
+        return es;
+    }
+
+    // Reads the pairs of one record into the scratch (its pairs are then 0 .. count).
+    void load(const Record& r)
+    {
+        if (m_loaded == &r)
+            return;
+        m_loaded = &r;
+        m_tags.clear();
+        TagReader rd(m_bytes.substr(r.byteBegin, r.byteEnd - r.byteBegin));
+        Tag t;
+        while (rd.next(t) == Acad::eOk)
+            if (t.code != 999)
+                m_tags.push_back(t);
     }
 
     Acad::ErrorStatus segment()
@@ -130,23 +184,18 @@ private:
         Section section = Section::None;
         std::size_t block = 0;
         std::string_view table;
-        for (std::size_t i = 0; i < m_tags.size();) {
-            const Tag& t = m_tags[i];
-            if (t.code != 0)
-                return section == Section::None ? Acad::eNotADrawingFile : Acad::eDwgObjectImproperlyRead;
-            std::string_view type = trimmed(t.value);
-            std::size_t j = i + 1;
-            while (j < m_tags.size() && m_tags[j].code != 0)
-                ++j;
+        m_records.reserve(m_raw.size());
+        for (const Raw& raw : m_raw) {
+            std::string_view type = raw.type;
             if (type == "EOF") {
                 if (section != Section::None)
                     return Acad::eEndOfFile;  // a section left open: the text was cut
                 return Acad::eOk;
             }
             if (type == "SECTION") {
-                if (section != Section::None || j < i + 2 || m_tags[i + 1].code != 2)
+                if (section != Section::None || raw.count < 1 || raw.firstCode != 2)
                     return Acad::eDwgObjectImproperlyRead;
-                std::string_view name = trimmed(m_tags[i + 1].value);
+                std::string_view name = trimmed(raw.firstValue);
                 section = name == "HEADER"     ? Section::Header
                           : name == "CLASSES"  ? Section::Classes
                           : name == "TABLES"   ? Section::Tables
@@ -155,35 +204,39 @@ private:
                           : name == "OBJECTS"  ? Section::Objects
                                                : Section::Other;
                 // The header is one run of pairs after the section's name, with no "0"
-                // pair inside.
-                if (section == Section::Header)
-                    m_header = {i + 2, j};
+                // pair inside: read as a record whose first pair is that name.
+                if (section == Section::Header) {
+                    m_header.byteBegin = raw.byteBegin;
+                    m_header.byteEnd = raw.byteEnd;
+                    m_header.begin = 1;
+                    m_header.end = raw.count;
+                }
                 block = 0;
                 table = {};
-                i = j;
                 continue;
             }
             if (type == "ENDSEC") {
                 if (section == Section::None)
                     return Acad::eDwgObjectImproperlyRead;
                 section = Section::None;
-                i = j;
                 continue;
             }
             if (section == Section::None)
                 return Acad::eDwgObjectImproperlyRead;
             Record rec;
             rec.type = type;
-            rec.begin = i + 1;
-            rec.end = j;
+            rec.byteBegin = raw.byteBegin;
+            rec.byteEnd = raw.byteEnd;
+            rec.begin = 0;
+            rec.end = raw.count;
             rec.section = section;
+            rec.handleText = type == "DIMSTYLE" ? raw.h105 : raw.h5;
             if (section == Section::Tables) {
                 if (type == "TABLE") {
-                    table = valueOf(rec, 2);
+                    table = raw.name2;
                     rec.table = table;
                 } else if (type == "ENDTAB") {
                     table = {};
-                    i = j;
                     continue;
                 } else {
                     if (table.empty())
@@ -201,7 +254,6 @@ private:
                     rec.block = block;
                     block = 0;
                     m_records.push_back(rec);
-                    i = j;
                     continue;
                 } else if (block == 0) {
                     return Acad::eDwgObjectImproperlyRead;
@@ -209,18 +261,18 @@ private:
                 rec.block = type == "BLOCK" ? 0 : block;
             }
             if (section == Section::Header) {
-                // Header pairs are read from m_header; a "0" pair inside it is misplaced.
+                // A "0" pair inside the header is misplaced.
                 return Acad::eBadDwgHeader;
             }
             m_records.push_back(rec);
-            i = j;
         }
         return Acad::eEndOfFile;
     }
 
-    std::string_view valueOf(const Record& r, int code) const
+    std::string_view valueOf(const Record& r, int code)
     {
-        for (std::size_t k = r.begin; k < r.end; ++k)
+        load(r);
+        for (std::size_t k = r.begin; k < r.end && k < m_tags.size(); ++k)
             if (m_tags[k].code == code)
                 return trimmed(m_tags[k].value);
         return {};
@@ -256,9 +308,8 @@ private:
     {
         std::uint64_t maxHandle = 0;
         for (Record& r : m_records) {
-            int code = r.type == "DIMSTYLE" ? 105 : 5;
-            std::string_view h = valueOf(r, code);
-            if (h.empty())
+            std::string_view h = r.handleText;
+            if (h.data() == nullptr)
                 continue;
             if (!parseHandle(h, r.handle))
                 return Acad::eBadNumber;
@@ -309,7 +360,8 @@ private:
                     continue;
                 std::size_t entries = 0, gone = 0;
                 bool key = false;
-                for (std::size_t k = d->begin; k < d->end; ++k) {
+                load(*d);
+                for (std::size_t k = d->begin; k < d->end && k < m_tags.size(); ++k) {
                     const Tag& t = m_tags[k];
                     if (t.code == 3) {
                         key = true;
@@ -366,16 +418,18 @@ private:
 
     Acad::ErrorStatus readHeader()
     {
-        std::size_t i = m_header.first;
+        load(m_header);
+        std::size_t i = m_header.begin;
+        const std::size_t headerEnd = std::min(m_header.end, m_tags.size());
         auto& d = m_db->impl();
         std::uint64_t seed = 0;
         bool sawVersion = false;
-        while (i < m_header.second) {
+        while (i < headerEnd) {
             if (m_tags[i].code != 9)
                 return Acad::eBadDwgHeader;
             std::string_view name = trimmed(m_tags[i].value);
             std::size_t j = i + 1;
-            while (j < m_header.second && m_tags[j].code != 9)
+            while (j < headerEnd && m_tags[j].code != 9)
                 ++j;
             const Tag* v = m_tags.data() + i + 1;
             std::size_t n = j - i - 1;
@@ -495,9 +549,10 @@ private:
 
     Common common(const Record& r)
     {
+        load(r);
         Common c;
         std::size_t k = r.begin;
-        std::size_t end = r.end;
+        std::size_t end = std::min(r.end, m_tags.size());
         c.xdataBegin = end;
         for (std::size_t q = r.begin; q < end; ++q)
             if (m_tags[q].code == 1001) {
@@ -542,10 +597,12 @@ private:
 
     resbuf* xdataOf(const Record& r, const Common& c)
     {
-        if (c.xdataBegin >= r.end)
+        load(r);
+        const std::size_t end = std::min(r.end, m_tags.size());
+        if (c.xdataBegin >= end)
             return nullptr;
         resbuf* chain = nullptr;
-        Acad::ErrorStatus es = readChain(m_tags.data() + c.xdataBegin, r.end - c.xdataBegin, m_text, nullptr, chain);
+        Acad::ErrorStatus es = readChain(m_tags.data() + c.xdataBegin, end - c.xdataBegin, m_text, nullptr, chain);
         if (es != Acad::eOk) {
             m_st.fail(es);
             return nullptr;
@@ -1520,10 +1577,12 @@ private:
 
     std::string_view m_bytes;
     AcDbDatabase* m_db;
-    std::vector<Tag> m_tags;
+    std::vector<Raw> m_raw;
+    std::vector<Tag> m_tags;  // scratch: the pairs of the record loaded last
+    const Record* m_loaded = nullptr;
     std::vector<Tag> m_body;  // scratch: the pairs of records left for their kind
     std::vector<Record> m_records;
-    std::pair<std::size_t, std::size_t> m_header{0, 0};
+    Record m_header;
     // A set of handles filled once, then sealed (sorted) and only searched.
     class HandleSet {
     public:

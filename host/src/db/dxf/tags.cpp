@@ -18,14 +18,40 @@ TagReader::TagReader(std::string_view buffer) : m_buf(buffer)
         m_pos = 3;
 }
 
+namespace {
+
+// The index of the lowest byte of w whose top bit is set, in memory order.
+inline int littleEndianFirstByte(std::uint64_t w)
+{
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the line scan reads words in memory order");
+    return __builtin_ctzll(w) >> 3;
+}
+
+}  // namespace
+
 bool TagReader::nextLine(std::string_view& line)
 {
     if (m_pos >= m_buf.size())
         return false;
     const char* start = m_buf.data() + m_pos;
     const char* end = m_buf.data() + m_buf.size();
-    const void* nl = std::memchr(start, '\n', static_cast<std::size_t>(end - start));
-    const char* p = nl ? static_cast<const char*>(nl) : end;
+    // Lines are mostly a few bytes long: eight bytes are tested at a time for the line
+    // feed (the lowest flagged byte of the word is the first line feed in it).
+    const char* p = start;
+    while (end - p >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        std::uint64_t x = w ^ 0x0A0A0A0A0A0A0A0Aull;
+        std::uint64_t hit = (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
+        if (hit) {
+            p += littleEndianFirstByte(hit);
+            break;
+        }
+        p += 8;
+    }
+    if (end - p < 8 || *p != '\n')
+        while (p < end && *p != '\n')
+            ++p;
     std::size_t len = static_cast<std::size_t>(p - start);
     m_pos += p < end ? len + 1 : len;
     if (len > 0 && start[len - 1] == '\r')

@@ -41,6 +41,8 @@ public:
     bool atEnd() const { return m_pos >= m_buf.size() && !m_havePeek; }
     // 1-based line number of the last code line read (for diagnostics).
     std::size_t line() const { return m_line; }
+    // Byte offset of the next pair in the buffer (a pair peeked at counts as read).
+    std::size_t position() const { return m_pos; }
 
 private:
     bool nextLine(std::string_view& line);
