@@ -25,11 +25,13 @@
 #include "host/db/dbblkref.h"
 #include "host/db/dbmtext.h"
 #include "host/db/dbfiler.h"
+#include "host/db/dbhatch.h"
 #include "host/db/dbdict.h"
 #include "host/db/dbsort.h"
 #include "host/db/dbdatabase.h"
 #include "host/ap/dbapserv.h"
 #include "host/ap/docman.h"
+#include "host/ap/actrans.h"
 #include "host/ap/axlock.h"
 #include "host/ap/cmdstack.h"
 // Areas add their public headers below as they land.

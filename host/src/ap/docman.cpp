@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/ap/actrans.h"
 #include "host/ap/dbapserv.h"
 #include "host/rx/detail/define.h"
 #include "host/sim/ap.h"
@@ -25,6 +26,7 @@ struct DocumentImpl {
     std::vector<AcAp::DocLockMode> locks;       // innermost last
     std::vector<std::wstring> commands;         // running commands, innermost last
     AcEdInputPointManager* inputPoints = nullptr;  // owned, made by the editor's factory
+    AcTransactionManager transactions;
 };
 
 struct DocAccess {
@@ -243,6 +245,8 @@ AcDbDatabase* AcApDocument::database() const { return m_impl->db; }
 AcAp::DocLockMode AcApDocument::myLockMode() const { return innermost(this); }
 AcAp::DocLockMode AcApDocument::lockMode(bool) const { return innermost(this); }
 bool AcApDocument::isQuiescent() const { return m_impl->commands.empty(); }
+
+AcTransactionManager* AcApDocument::transactionManager() { return &m_impl->transactions; }
 
 AcEdInputPointManager* AcApDocument::inputPointManager()
 {
@@ -574,5 +578,10 @@ void setApplicationContext(bool applicationContext) { state().applicationContext
 HINSTANCE currentResourceHandle() { return currentResource(); }
 
 int resourceStackDepth() { return static_cast<int>(state().resources.size()); }
+
+int graphicsFlushes(const AcApDocument* doc)
+{
+    return isOpen(doc) ? impl(doc).transactions.flushes() : 0;
+}
 
 }  // namespace host::sim

@@ -429,3 +429,21 @@ TEST(CommandStack, ANewSessionStartsWithNoRegisteredCommand)
     host::sim::resetSession();
     EXPECT_EQ(acedRegCmds->lookupGlobalCmd(L"MINE"), nullptr);
 }
+
+TEST_F(DocManager, EachDocumentFlushesItsOwnGraphicsQueue)
+{
+    AcApDocument* second = host::sim::openNewDocument(false);
+    ASSERT_EQ(actrTransactionManager, first->transactionManager());
+    EXPECT_NE(second->transactionManager(), first->transactionManager());
+    actrTransactionManager->queueForGraphicsFlush();
+    EXPECT_EQ(first->transactionManager()->queued(), 1);
+    EXPECT_EQ(actrTransactionManager->flushGraphics(), Acad::eOk);
+    EXPECT_EQ(first->transactionManager()->queued(), 0);
+    actrTransactionManager->enableGraphicsFlush(false);
+    actrTransactionManager->flushGraphics();  // disabled: not counted
+    EXPECT_EQ(host::sim::graphicsFlushes(first), 1);
+    EXPECT_EQ(host::sim::graphicsFlushes(second), 0);
+    ASSERT_EQ(host::sim::closeDocument(first), Acad::eOk);
+    ASSERT_EQ(host::sim::closeDocument(second), Acad::eOk);
+    EXPECT_EQ(actrTransactionManager, nullptr) << "no document, no transaction manager";
+}

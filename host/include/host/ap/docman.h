@@ -19,6 +19,7 @@
 #include "host/win/types.h"
 
 class AcEdInputPointManager;
+class AcTransactionManager;
 
 namespace AcAp {
 enum DocLockMode {
@@ -57,6 +58,8 @@ public:
     bool isQuiescent() const;
     // True when the drawing was opened read-only (never, in this host).
     bool isReadOnly() const { return false; }
+    // The document's transaction manager (owned by the document); never null.
+    AcTransactionManager* transactionManager();
     // The document's input point manager (owned by the document), made on first use by
     // the editor; null, with a note, when no editor provides one.
     AcEdInputPointManager* inputPointManager();

@@ -47,4 +47,8 @@ void setApplicationContext(bool applicationContext);
 HINSTANCE currentResourceHandle();
 int resourceStackDepth();
 
+// Number of graphics flushes of the document's transaction manager this session (0 for
+// a document that is not open).
+int graphicsFlushes(const AcApDocument* doc);
+
 }  // namespace host::sim
