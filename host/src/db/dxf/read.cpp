@@ -1,10 +1,11 @@
 // The drawing-file reader: AC1024 DXF text (and the DXF of other programs of that
 // generation) into an empty database.
 //
-// Three steps: the whole text is split into pairs and the pairs into records (one per
-// "0" pair), so truncation and bad codes are found before anything is built; every
-// record's handle is known before any object is made, so references forward and back
-// resolve alike; objects are then made in file order and joined to their owners, and
+// Three steps: a first pass reads every pair once and notes where each record (one
+// per "0" pair) lies, its kind and its handle, so truncation and bad codes are found
+// before anything is built; every record's handle is known before any object is made,
+// so references forward and back resolve alike; objects are then made in file order
+// (each record's pairs read again into a small scratch) and joined to their owners, and
 // every reference to a handle the file does not hold is refused. Records of kinds the
 // host has no class for are passed over, and entries and pointers that name them are
 // dropped.
@@ -12,7 +13,6 @@
 #include <cmath>
 #include <cstring>
 #include <map>
-#include <set>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
