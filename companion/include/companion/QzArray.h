@@ -12,7 +12,7 @@
 //
 // Only the declarations live here; the members that allocate are defined and
 // instantiated in the library for its element types (AcDbEntity*, AcDbText*,
-// AcDbLine*, AcDbArc*, AcDbPolyline*, AcDbHandle). The field layout is part
+// AcDbMText*, AcDbLine*, AcDbArc*, AcDbPolyline*, AcDbHandle). The field layout is part
 // of the library's interface, since exported functions take and fill such arrays.
 //
 // An index outside the elements in use stops the process with a message: it is the

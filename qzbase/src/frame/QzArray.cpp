@@ -188,6 +188,7 @@ void QzArray<T, R>::deleteAll()
 // Pointer element types: the whole class.
 template class QZBASE_API QzArray<AcDbEntity*, QzArrayMemCopyReallocator<AcDbEntity*>>;
 template class QZBASE_API QzArray<AcDbText*, QzArrayMemCopyReallocator<AcDbText*>>;
+template class QZBASE_API QzArray<AcDbMText*, QzArrayMemCopyReallocator<AcDbMText*>>;
 template class QZBASE_API QzArray<AcDbLine*, QzArrayMemCopyReallocator<AcDbLine*>>;
 template class QZBASE_API QzArray<AcDbArc*, QzArrayMemCopyReallocator<AcDbArc*>>;
 template class QZBASE_API QzArray<AcDbPolyline*, QzArrayMemCopyReallocator<AcDbPolyline*>>;
