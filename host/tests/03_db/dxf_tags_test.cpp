@@ -1,6 +1,7 @@
 // The group-code layer of drawing files: pairs, numbers, handles, text escapes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -150,7 +151,8 @@ TEST(DxfNumbers, HandlesAreHexadecimal)
 TEST(DxfTagWriter, RealsReadBackExactly)
 {
     const double values[] = {0.0, 1.0, -1.0, 0.1, 1.0 / 3.0, 1e-300, 1.7976931348623157e308,
-                             123456789.123456789, -0.0};
+                             123456789.123456789, -0.0, -3.0, 1e15, -1e15, 1e16, 9007199254740992.0,
+                             4503599627370495.5};
     TagWriter w;
     for (double v : values)
         w.real(40, v);
@@ -163,6 +165,8 @@ TEST(DxfTagWriter, RealsReadBackExactly)
         double back = 0;
         ASSERT_TRUE(parseDouble(t.value, back)) << t.value;
         EXPECT_EQ(back, v) << t.value;
+        EXPECT_EQ(std::signbit(back), std::signbit(v)) << t.value;
+        EXPECT_NE(t.value.find_first_of(".e"), std::string_view::npos) << t.value << " reads as a real";
     }
 }
 

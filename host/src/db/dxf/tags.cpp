@@ -282,6 +282,16 @@ void TagWriter::text(int code, std::wstring_view value)
 void TagWriter::real(int code, double value)
 {
     codeLine(code);
+    // Whole numbers (frequent in drawings) are written as integers with ".0", which is
+    // exact and much quicker than the general shortest form.
+    if (value >= -1e15 && value <= 1e15 && value == static_cast<double>(static_cast<long long>(value)) &&
+        !(value == 0.0 && std::signbit(value))) {
+        char ib[24];
+        auto r = std::to_chars(ib, ib + sizeof ib, static_cast<long long>(value));
+        append(ib, static_cast<std::size_t>(r.ptr - ib));
+        append(".0\r\n", 4);
+        return;
+    }
     char buf[40];
     auto r = std::to_chars(buf, buf + sizeof buf, value);
     std::size_t n = static_cast<std::size_t>(r.ptr - buf);
