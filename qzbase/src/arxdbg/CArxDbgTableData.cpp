@@ -56,6 +56,7 @@ void CArxDbgTableData::init(const wchar_t* name)
 
 void CArxDbgTableData::clearTable()
 {
+    invalidateRowIndex();
     QZ_UNTRACK(m_header);
     delete m_header;
     m_header = nullptr;
@@ -79,6 +80,7 @@ CString CArxDbgTableData::getTableName() const
 
 resbuf* CArxDbgTableData::data()
 {
+    invalidateRowIndex();  // the caller may change the chain
     if (!m_header)
         m_header = QZ_TRACK(new ArxDbgRbList);
     return m_header->data();
@@ -100,14 +102,21 @@ resbuf* CArxDbgTableData::rowBegin() const
     return counter ? counter->rbnext : nullptr;
 }
 
+const std::vector<resbuf*>& CArxDbgTableData::rowIndex() const
+{
+    if (!m_indexValid) {
+        m_rowIndex.clear();
+        for (resbuf* rb = rowBegin(); rb; rb = rb->rbnext)
+            m_rowIndex.push_back(rb);
+        m_indexValid = true;
+    }
+    return m_rowIndex;
+}
+
 resbuf* CArxDbgTableData::getRow(int index) const
 {
-    if (index < 0)
-        return nullptr;
-    resbuf* rb = rowBegin();
-    for (; rb && index > 0; --index)
-        rb = rb->rbnext;
-    return rb;
+    const std::vector<resbuf*>& rows = rowIndex();
+    return index >= 0 && static_cast<std::size_t>(index) < rows.size() ? rows[static_cast<std::size_t>(index)] : nullptr;
 }
 
 CArxDbgRowData* CArxDbgTableData::getRow(const CString& name) const
@@ -127,10 +136,7 @@ bool CArxDbgTableData::getRowName(int index, CString& name) const
 
 int CArxDbgTableData::getRowCount() const
 {
-    int n = 0;
-    for (const resbuf* rb = rowBegin(); rb; rb = rb->rbnext)
-        ++n;
-    return n;
+    return static_cast<int>(rowIndex().size());
 }
 
 CString CArxDbgTableData::assignRowName() const
@@ -143,14 +149,15 @@ CString CArxDbgTableData::assignRowName() const
 
 bool CArxDbgTableData::ensureHeader()
 {
-    resbuf* head = data();
-    if (!head) {
+    if (rowInfoNode())
+        return true;
+    invalidateRowIndex();
+    if (!m_header)
+        m_header = QZ_TRACK(new ArxDbgRbList);
+    if (!m_header->data())
         m_header->addTail(detail::newText(1001, L""));
-        head = m_header->data();
-        if (!head)
-            return false;
-    }
-    if (head->restype != 1001)
+    const resbuf* head = m_header->data();
+    if (!head || head->restype != 1001)
         return false;
     if (!head->rbnext)
         m_header->addTail(detail::newShort(1070, 1));
@@ -213,10 +220,12 @@ int CArxDbgTableData::addRow()
     resbuf* node = detail::newText(1001, name);
     if (!node)
         return -1;
+    const int count = getRowCount();  // the index before this change
     m_header->addTail(node);
+    m_rowIndex.push_back(node);
     advanceCounter();
     insertRowData(name);
-    return getRowCount() - 1;
+    return count;
 }
 
 int CArxDbgTableData::insertRow(int index)
@@ -227,21 +236,19 @@ int CArxDbgTableData::insertRow(int index)
     resbuf* node = detail::newText(1001, name);
     if (!node)
         return -1;
-    resbuf* before = index == 0 ? rowInfoNode() : getRow(index - 1);
-    int result = index;
-    if (!before) {
-        before = m_header->last();
-        result = -1;  // appended: the last index, known once it is in
-    }
+    const int count = getRowCount();  // the index before this change
+    const int at = index > count ? count : index;
+    resbuf* before = at == 0 ? rowInfoNode() : getRow(at - 1);
     if (before == m_header->last()) {
         m_header->addTail(node);
     } else {
         node->rbnext = before->rbnext;
         before->rbnext = node;
     }
+    m_rowIndex.insert(m_rowIndex.begin() + at, node);
     advanceCounter();
     insertRowData(name);
-    return result < 0 ? getRowCount() - 1 : result;
+    return at;
 }
 
 bool CArxDbgTableData::removeRow(int index)
@@ -250,7 +257,16 @@ bool CArxDbgTableData::removeRow(int index)
     if (!node)
         return false;
     const CString name = textOf(node);
-    m_header->remove(node);
+    // The node before it is known from the index, so unlinking needs no walk.
+    resbuf* before = index == 0 ? rowInfoNode() : getRow(index - 1);
+    if (node == m_header->last()) {
+        m_header->removeTail();
+    } else {
+        before->rbnext = node->rbnext;
+        node->rbnext = nullptr;
+        acutRelRb(node);
+    }
+    m_rowIndex.erase(m_rowIndex.begin() + index);
     return eraseRowData(name);
 }
 
@@ -341,6 +357,7 @@ bool CArxDbgTableData::setTableList(ArxDbgRbList* list)
         return false;
     clearTable();
     m_header = list;
+    invalidateRowIndex();
     return true;
 }
 
@@ -369,6 +386,7 @@ bool CArxDbgTableData::trimTableData()
         if (row && !isNameNode(row->data()))
             return false;
     }
+    invalidateRowIndex();
     const CString table = getTableName();
     RowMap renamed;
     std::set<const CArxDbgRowData*> taken;

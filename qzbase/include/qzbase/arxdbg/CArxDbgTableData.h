@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include <host/afx.h>
 #include <host/arx.h>
@@ -134,9 +135,15 @@ private:
     CArxDbgRowData* cell(const CString& field, const CString& rowName, int code) const;
     CArxDbgRowData* cell(const CString& field, int row, int code) const;
 
+    // The header's row-name nodes by index, rebuilt after changes it does not follow.
+    const std::vector<resbuf*>& rowIndex() const;
+    void invalidateRowIndex() const { m_indexValid = false; }
+
     RowMap m_rows;
     std::set<Field*> m_fields;  // ordered by address
     ArxDbgRbList* m_header;     // null after clearTable until a header is installed
+    mutable std::vector<resbuf*> m_rowIndex;  // the header's nodes; not owned
+    mutable bool m_indexValid = false;
 };
 
 }  // namespace QzData
