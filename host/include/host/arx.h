@@ -26,6 +26,7 @@
 #include "host/db/dbmtext.h"
 #include "host/db/dbfiler.h"
 #include "host/db/dbhatch.h"
+#include "host/db/dbregion.h"
 #include "host/db/dbdict.h"
 #include "host/db/dbsort.h"
 #include "host/db/dbdatabase.h"
