@@ -4,6 +4,7 @@
 
 #include "qzbase/frame/QzErrLog.h"
 #include "qzbase/frame/QzModule.h"
+#include "qzbase/frame/QzOpenAction.h"
 
 namespace {
 HINSTANCE s_hInstance = nullptr;
@@ -11,6 +12,10 @@ HINSTANCE s_hInstance = nullptr;
 // Destroys the module-wide singletons that exist, in the fixed unload order.
 void ReleaseModuleServices()
 {
+    QzCls::oth::CErrLog::Release();
+    // The open-object registry reports what was left open through the command log,
+    // which that report brings back; it is released once more after it.
+    CQzAcDbOpenActionManage::Release();
     QzCls::oth::CErrLog::Release();
 }
 }  // namespace
