@@ -1,6 +1,7 @@
 // The group-code layer of drawing files: pairs, numbers, handles, text escapes.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -111,6 +112,14 @@ TEST(DxfNumbers, ParseTheFormsFilesHold)
         {"not a number", "nan", false, 0},
         {"infinity", "inf", false, 0},
         {"overflow", "1e999", false, 0},
+        {"only a point", ".", false, 0},
+        {"two points", "1.2.3", false, 0},
+        {"sign alone", "-", false, 0},
+        {"leading point", ".5", true, 0.5},
+        {"trailing point", "5.", true, 5.0},
+        {"fifteen digits", "0.12345678901234", true, 0.12345678901234},
+        {"sixteen digits", "1234567890.123456", true, 1234567890.123456},
+        {"negative zero", "-0.0", true, -0.0},
     };
     for (const Case& c : cases) {
         double v = -777.0;
@@ -229,4 +238,28 @@ TEST(DxfText, DecodesUtf8AndCodePageText)
     TextDecoder mixed;
     mixed.setCodePage("ANSI_936");
     EXPECT_EQ(mixed.decode("\xD6\xE1\xCD\xF8"), L"轴网");
+}
+
+TEST(DxfNumbers, ShortDecimalsReadExactlyAsTheGeneralConversion)
+{
+    // Random plain decimals of up to 15 digits against std::from_chars.
+    unsigned long long state = 12345;
+    auto next = [&state] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return state >> 33;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        int digits = 1 + static_cast<int>(next() % 15);
+        int point = static_cast<int>(next() % (digits + 1));
+        std::string text = next() % 2 ? "-" : "";
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                text += '.';
+            text += static_cast<char>('0' + next() % 10);
+        }
+        double fast = 0, general = 0;
+        ASSERT_TRUE(parseDouble(text, fast)) << text;
+        std::from_chars(text.data(), text.data() + text.size(), general);
+        ASSERT_EQ(fast, general) << text;
+    }
 }

@@ -157,6 +157,39 @@ bool parseDouble(std::string_view text, double& value)
     text = numberText(text);
     if (text.empty())
         return false;
+    // Plain decimals of at most 15 digits: the digits and the power of ten are both exact
+    // doubles, so their quotient is the correctly rounded value (as from_chars gives).
+    {
+        static const double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                        1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const char* p = text.data();
+        const char* e = p + text.size();
+        bool negative = *p == '-';
+        if (negative)
+            ++p;
+        long long mantissa = 0;
+        int digits = 0, fraction = -1;
+        for (; p < e; ++p) {
+            if (*p >= '0' && *p <= '9') {
+                mantissa = mantissa * 10 + (*p - '0');
+                if (++digits > 15)
+                    break;
+                if (fraction >= 0)
+                    ++fraction;
+            } else if (*p == '.' && fraction < 0) {
+                fraction = 0;
+            } else {
+                break;
+            }
+        }
+        if (p == e && digits > 0 && digits <= 15) {
+            double v = static_cast<double>(mantissa);
+            if (fraction > 0)
+                v /= kPow10[fraction];
+            value = negative ? -v : v;
+            return true;
+        }
+    }
     double v = 0.0;
     auto r = std::from_chars(text.data(), text.data() + text.size(), v);
     if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v))
