@@ -192,7 +192,7 @@ int ask(const ACHAR* prompt, Take&& take)
 int askPoint(const ACHAR* prompt, ads_point result)
 {
     const Conditions c = takeConditions();
-    double p[3];
+    double p[3] = {0, 0, 0};
     std::wstring keyword;
     const int rc = ask(prompt, [&](const InputAnswer& a) {
         switch (a.kind) {
