@@ -29,6 +29,11 @@ public:
                                   double startWidth = -1.0, double endWidth = -1.0);
     Acad::ErrorStatus removeVertexAt(unsigned int index);
     void reset(bool reuse, unsigned int numVerts);
+    // Takes the vertices, closure, elevation, normal, thickness and properties of an
+    // AcDb2dPolyline (eIllegalReplacement for another kind). With transferId the 2D
+    // polyline's place in the database would pass to this one: that is not built here
+    // (eNotImplementedYet); without it the source is left as it is.
+    Acad::ErrorStatus convertFrom(AcDbEntity*& source, bool transferId = true);
 
     // Plane coordinates / world position of a vertex; eInvalidIndex (output unchanged)
     // for an index out of range.
