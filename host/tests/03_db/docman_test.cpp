@@ -447,3 +447,32 @@ TEST_F(DocManager, EachDocumentFlushesItsOwnGraphicsQueue)
     ASSERT_EQ(host::sim::closeDocument(second), Acad::eOk);
     EXPECT_EQ(actrTransactionManager, nullptr) << "no document, no transaction manager";
 }
+
+namespace {
+// Removes itself and the other reactor when it hears the first notification.
+class Remover : public AcApDocManagerReactor {
+public:
+    AcApDocManagerReactor* other = nullptr;
+    int heard = 0;
+    void documentToBeDestroyed(AcApDocument*) override
+    {
+        ++heard;
+        acDocManager->removeReactor(this);
+        acDocManager->removeReactor(other);
+    }
+};
+}  // namespace
+
+TEST_F(DocManager, AReactorRemovedDuringANotificationHearsNothingMore)
+{
+    Remover remover;
+    remover.other = &recorder;
+    acDocManager->addReactor(&remover);
+    acDocManager->addReactor(&recorder);
+    acDocManager->addReactor(&recorder);  // added once only
+    AcApDocument* second = host::sim::openNewDocument();
+    recorder.log.clear();
+    ASSERT_EQ(host::sim::closeDocument(second), Acad::eOk);
+    EXPECT_EQ(remover.heard, 1);
+    EXPECT_TRUE(recorder.log.empty()) << "a removed reactor was still told";
+}
