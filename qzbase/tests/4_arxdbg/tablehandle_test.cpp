@@ -1,9 +1,13 @@
 // The table handle: shared ownership, and saving and loading tables through memory
 // stores, the storage containers and a drawing file.
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include <companion/QZBaseOpr.h>
 #include <qzbase/arxdbg/CArxDbgHandle.h>
+
+#include <host/sim/win.h>
 
 #include "memory_store.h"
 #include "storage_fixture.h"
@@ -364,6 +368,41 @@ TEST_F(HandleDrawing, ExtendedDataHoldsATableOnlyWithoutRows)
 TEST_F(HandleDrawing, DrawingFileKnownGapXrecordDataStartingWithAnApplicationName)
 {
     EXPECT_FALSE(FileKeepsApplicationNamesInXrecords());
+}
+
+// What an independent reader (python3-ezdxf) sees in a drawing holding a table header
+// as extended data and a table in xrecords under the named-objects dictionary.
+TEST_F(HandleDrawing, AnIndependentReaderSeesTheStoredTable)
+{
+    if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    {
+        CArxDbgHandle h = Filled();
+        ASSERT_TRUE(CConArxDbgNamedDict(db_, L"QZ_TABLES") >> h);
+        CArxDbgHandle empty(new PipeTable);
+        ASSERT_TRUE(CConArxDbgXData(line_) >> empty);
+    }
+    ASSERT_EQ(Acad::eOk, db_->saveAs(L"C:\\table.dwg", false, AcDb::kDHL_CURRENT));
+    const char* src = std::getenv("QZ_SOURCE_DIR");
+    const std::string cmd = "/usr/bin/python3 " + std::string(src ? src : ".") +
+                            "/qzbase/tests/4_arxdbg/ezdxf_check.py " + host::sim::sandboxDir() + "/C/table.dwg 2>&1";
+    std::string out;
+    if (std::FILE* p = ::popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
+            out.append(buf, n);
+        ::pclose(p);
+    }
+    EXPECT_NE(std::string::npos, out.find("errors 0\n")) << out;
+    EXPECT_NE(std::string::npos, out.find(" 1001:T 1070:1 1070:0\n")) << out;
+    // The same known gap as the host's own reader: the xrecords' chains begin with a
+    // 1001 pair, which a drawing file can only read as the start of extended data.
+    int xrecords = 0;
+    for (std::size_t at = out.find("xrecord "); at != std::string::npos; at = out.find("xrecord ", at + 1)) {
+        ++xrecords;
+        EXPECT_EQ(std::string::npos, out.substr(at, out.find('\n', at) - at).find("1001:")) << out;
+    }
+    EXPECT_EQ(3, xrecords) << "the header and the two rows";
 }
 
 }  // namespace
