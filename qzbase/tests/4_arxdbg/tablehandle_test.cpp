@@ -383,9 +383,9 @@ TEST_F(HandleDrawing, AnIndependentReaderSeesTheStoredTable)
         ASSERT_TRUE(CConArxDbgXData(line_) >> empty);
     }
     ASSERT_EQ(Acad::eOk, db_->saveAs(L"C:\\table.dwg", false, AcDb::kDHL_CURRENT));
-    const char* src = std::getenv("QZ_SOURCE_DIR");
-    const std::string cmd = "/usr/bin/python3 " + std::string(src ? src : ".") +
-                            "/qzbase/tests/4_arxdbg/ezdxf_check.py " + host::sim::sandboxDir() + "/C/table.dwg 2>&1";
+    const std::string here = __FILE__;  // the script lies beside this file
+    const std::string cmd = "/usr/bin/python3 " + here.substr(0, here.rfind('/')) + "/ezdxf_check.py " +
+                            host::sim::sandboxDir() + "/C/table.dwg 2>&1";
     std::string out;
     if (std::FILE* p = ::popen(cmd.c_str(), "r")) {
         char buf[4096];
