@@ -14,6 +14,7 @@
 #include "qzbase/editor/QzEdGuardLayerStatus.h"
 #include "qzbase/editor/QzEdGuardNewEnt.h"
 #include "qzbase/editor/QzEdGuardUndo.h"
+#include "qzbase/editor/QzEdGuardZoom.h"
 
 using namespace QzCls::cad;
 
@@ -392,4 +393,164 @@ TEST_F(Guards, LayerStatusStartsEmptyWithStatusOneAndCopiesWhole)
     assigned = status;
     EXPECT_EQ(copy.m_strLayerName, CString(L"墙"));
     EXPECT_EQ(assigned.m_nStatus, 0);
+}
+
+// ---- CZoomE, CZoom, CZoomEByEnt --------------------------------------------------------
+
+namespace {
+
+class ZoomGuards : public Guards {
+protected:
+    void SetUp() override
+    {
+        Guards::SetUp();
+        host::sim::setView(500, 500, 10);  // a small view far from the drawing
+        host::sim::clearShown();
+    }
+    void TearDown() override
+    {
+        QzCls::cad::CZoomEByEnt::Release();
+        QzCls::cad::CZoomE::s_nCount = 0;
+        Guards::TearDown();
+    }
+    static AcGePoint3d ViewCentre()
+    {
+        resbuf rb{};
+        EXPECT_EQ(acedGetVar(L"VIEWCTR", &rb), RTNORM);
+        return AcGePoint3d(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+    }
+    static double ViewHeight()
+    {
+        resbuf rb{};
+        EXPECT_EQ(acedGetVar(L"VIEWSIZE", &rb), RTNORM);
+        return rb.resval.rreal;
+    }
+    static void ExpectOriginalView(const char* what)
+    {
+        EXPECT_NEAR(ViewCentre().x, 500, 1e-9) << what;
+        EXPECT_NEAR(ViewCentre().y, 500, 1e-9) << what;
+        EXPECT_NEAR(ViewHeight(), 10, 1e-9) << what;
+    }
+};
+
+}  // namespace
+
+TEST_F(ZoomGuards, NestedZoomEOnlyTheOuterZoomsAndTheFirstDestroyedRestores)
+{
+    AddLine(0);
+    auto* outer = new QzCls::cad::CZoomE;
+    EXPECT_EQ(QzCls::cad::CZoomE::s_nCount, 1);
+    auto* inner = new QzCls::cad::CZoomE;
+    EXPECT_EQ(host::sim::commandsRun(), Commands{L"ZOOM e"});
+    EXPECT_NEAR(ViewCentre().x, 5, 1e-9);
+    delete outer;  // the first destroyed brings the view back
+    EXPECT_EQ(QzCls::cad::CZoomE::s_nCount, 0);
+    ExpectOriginalView("after the first destruction");
+    delete inner;  // nothing left to do
+    EXPECT_EQ(host::sim::commandsRun(), (Commands{L"ZOOM e", L"ZOOM p"}));
+    EXPECT_EQ(host::sim::commandLine(), L"") << "the zoom commands were echoed";
+}
+
+TEST_F(ZoomGuards, ZoomWithNothingToShowNeitherZoomsNorGoesBack)
+{
+    struct Case {
+        const char* name;
+        AcGePoint3dArray points;
+    };
+    AcGePoint3dArray one;
+    one.append(AcGePoint3d(1, 1, 0));
+    const Case cases[] = {{"no point", AcGePoint3dArray()}, {"one point", one}};
+    for (const Case& c : cases) {
+        {
+            QzCls::cad::CZoom zoom(c.points, true);
+        }
+        EXPECT_TRUE(host::sim::commandsRun().empty()) << c.name;
+        ExpectOriginalView(c.name);
+    }
+    {
+        QzCls::cad::CZoom zoom(AcDbObjectIdArray(), true);
+    }
+    EXPECT_TRUE(host::sim::commandsRun().empty()) << "empty id array";
+    EXPECT_EQ(host::sim::lastSetCurrentView().calls, 0);
+}
+
+TEST_F(ZoomGuards, ForcedZoomOnEntitiesAddsThirtyUnitsOnEachSide)
+{
+    AddLine(0);
+    AddLine(10);  // extents (0, 0) to (10, 10)
+    AcGePoint3d lo, hi;
+    ASSERT_EQ(QzCls::cad::CZoom::GetZoomPt(ModelSpaceIds(), lo, hi), 1);
+    EXPECT_EQ(lo, AcGePoint3d(-30, -30, 0));
+    EXPECT_EQ(hi, AcGePoint3d(40, 40, 0));
+    {
+        QzCls::cad::CZoom zoom(ModelSpaceIds(), true);
+        const host::sim::ViewRecordSeen seen = host::sim::lastSetCurrentView();
+        EXPECT_EQ(seen.calls, 1);
+        EXPECT_NEAR(seen.width, 70, 1e-9);
+        EXPECT_NEAR(seen.height, 70, 1e-9);
+        EXPECT_NEAR(ViewCentre().x, 5, 1e-9);
+        EXPECT_NEAR(ViewCentre().y, 5, 1e-9);
+    }
+    EXPECT_EQ(host::sim::commandsRun(), Commands{L"ZOOM p"});
+}
+
+TEST_F(ZoomGuards, GetZoomPtOfPointsTakesTheirExtentsWithoutMargin)
+{
+    AcGePoint3dArray points;
+    points.append(AcGePoint3d(4, -2, 0));
+    points.append(AcGePoint3d(-1, 3, 0));
+    AcGePoint3d lo(7, 7, 7), hi(7, 7, 7);
+    ASSERT_EQ(QzCls::cad::CZoom::GetZoomPt(points, lo, hi), 1);
+    EXPECT_EQ(lo, AcGePoint3d(-1, -2, 0));
+    EXPECT_EQ(hi, AcGePoint3d(4, 3, 0));
+    points.setLogicalLength(1);
+    lo = hi = AcGePoint3d(7, 7, 7);
+    EXPECT_EQ(QzCls::cad::CZoom::GetZoomPt(points, lo, hi), 0);
+    EXPECT_EQ(lo, AcGePoint3d(7, 7, 7)) << "corners written on failure";
+}
+
+TEST_F(ZoomGuards, ShowMeForEntitiesInViewChangesNothing)
+{
+    host::sim::setView(5, 0, 100);
+    const AcDbObjectId line = AddLine(0);
+    EXPECT_EQ(QzCls::cad::CZoomEByEnt::Instance()->ShowMe(line), 1);
+    EXPECT_TRUE(host::sim::commandsRun().empty());
+    EXPECT_EQ(QzCls::cad::CZoomE::s_nCount, 0);
+}
+
+TEST_F(ZoomGuards, ShowMeZoomsOutOnceAndTheReleaseInACommandGoesBack)
+{
+    const AcDbObjectId line = AddLine(0);
+    QzCls::cad::CZoomEByEnt* zoom = QzCls::cad::CZoomEByEnt::Instance();
+    EXPECT_EQ(zoom->ShowMe(line), 1);
+    AcDbObjectIdArray ids;
+    ids.append(line);
+    host::sim::setView(500, 500, 10);  // out of view again: still nothing new
+    EXPECT_EQ(zoom->ShowMe(ids), 1);
+    EXPECT_EQ(host::sim::commandsRun(), Commands{L"ZOOM e"});
+    host::sim::beginCommand(L"SIBLINGCMD");
+    QzCls::cad::CZoomEByEnt::Release();
+    host::sim::endCommand();
+    EXPECT_EQ(host::sim::commandsRun(), (Commands{L"ZOOM e", L"ZOOM p"}));
+    EXPECT_EQ(QzCls::cad::CZoomE::s_nCount, 0);
+}
+
+TEST_F(ZoomGuards, ZoomEByEntReleaseAtUnloadRunsNoHostCommandOutsideACommand)
+{
+    EXPECT_EQ(QzCls::cad::CZoomEByEnt::Instance()->ShowMe(AddLine(0)), 1);
+    ASSERT_EQ(host::sim::commandsRun(), Commands{L"ZOOM e"});
+    QzCls::cad::CZoomEByEnt::Release();  // no command in progress, as at unload
+    EXPECT_EQ(host::sim::commandsRun(), Commands{L"ZOOM e"}) << "a host command ran outside a command";
+    EXPECT_EQ(QzCls::cad::CZoomE::s_nCount, 0) << "the dropped zoom still blocks the next one";
+    QzCls::cad::CZoomE again;
+    EXPECT_EQ(host::sim::commandsRun(), (Commands{L"ZOOM e", L"ZOOM e"}));
+}
+
+TEST_F(ZoomGuards, ReleaseWithoutInstanceDoesNothingAndInstanceIsOne)
+{
+    QzCls::cad::CZoomEByEnt::Release();
+    QzCls::cad::CZoomEByEnt* a = QzCls::cad::CZoomEByEnt::Instance();
+    EXPECT_EQ(QzCls::cad::CZoomEByEnt::Instance(), a);
+    QzCls::cad::CZoomEByEnt::Release();
+    EXPECT_TRUE(host::sim::commandsRun().empty());
 }
