@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "dxf_fixture.h"
 #include "host/db/detail/internals.h"
@@ -242,4 +243,47 @@ TEST_F(DxfFile, FilesOtherProgramsHoldOrRefuseAnswerTheirStatus)
     EXPECT_EQ(Acad::eFileAccessErr, db.readDwgFile(path_.c_str(), _SH_DENYNO));
     host::sim::clearFileFaults();
     EXPECT_EQ(Acad::eOk, db.readDwgFile(path_.c_str(), _SH_DENYNO));
+}
+
+TEST_F(DxfFile, PointerToAnErasedObjectIsSavedAsTheNullHandle)
+{
+    // The xrecord in the circle's extension dictionary points at the line; erase the line.
+    AcDbObjectId lineId, xrecId;
+    ASSERT_EQ(Acad::eOk, sample_.db->getAcDbObjectId(lineId, false, sample_.line));
+    ASSERT_EQ(Acad::eOk, sample_.db->getAcDbObjectId(xrecId, false, sample_.xrecord));
+    AcDbObject* line = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenAcDbObject(line, lineId, AcDb::kForWrite));
+    ASSERT_EQ(Acad::eOk, line->erase());
+    line->close();
+    std::string text = dxftest::dxfText(sample_.db);
+    AcDbDatabase back(false, true);
+    ASSERT_EQ(Acad::eOk, host::dxf::readDrawing(text, &back)) << "no dangling handle in the file";
+    AcDbObjectId backXrec;
+    ASSERT_EQ(Acad::eOk, back.getAcDbObjectId(backXrec, false, sample_.xrecord));
+    AcDbXrecord* xr = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(xr, backXrec, AcDb::kForRead));
+    const resbuf* last = xr->chain();
+    while (last && last->rbnext)
+        last = last->rbnext;
+    ASSERT_NE(nullptr, last);
+    EXPECT_EQ(330, last->restype);
+    EXPECT_EQ(0, last->resval.rlname[0]) << "the pointer reads as the null name";
+    xr->close();
+}
+
+TEST_F(DxfFile, ADatabaseHoldingARealThatIsNoNumberIsNotSaved)
+{
+    AcDbObjectId lineId;
+    ASSERT_EQ(Acad::eOk, sample_.db->getAcDbObjectId(lineId, false, sample_.line));
+    AcDbObject* o = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenAcDbObject(o, lineId, AcDb::kForWrite));
+    AcDbLine* line = AcDbLine::cast(o);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    Acad::ErrorStatus set = line->setStartPoint(AcGePoint3d(nan, 0, 0));
+    line->close();
+    if (set != Acad::eOk)
+        GTEST_SKIP() << "the host refuses such a point already";
+    EXPECT_EQ(Acad::eInvalidInput, sample_.db->saveAs(path_.c_str(), false, AcDb::kDHL_2400));
+    std::string bytes;
+    EXPECT_FALSE(host::sim::readFile(path_.c_str(), bytes)) << "no file that could not be read back";
 }
