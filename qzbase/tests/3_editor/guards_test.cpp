@@ -10,11 +10,7 @@
 #include <host/sim/ed.h>
 
 #include "QzTestFixture.h"
-#include "qzbase/editor/QzEdGuardDocLock.h"
-#include "qzbase/editor/QzEdGuardLayerStatus.h"
-#include "qzbase/editor/QzEdGuardNewEnt.h"
-#include "qzbase/editor/QzEdGuardUndo.h"
-#include "qzbase/editor/QzEdGuardZoom.h"
+#include "qzbase/editor/QzEdGuard.h"
 
 using namespace QzCls::cad;
 
