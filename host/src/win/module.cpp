@@ -19,7 +19,7 @@ struct HINSTANCE__ {
 
 namespace {
 
-const wchar_t kHostPath[] = L"C:\\Program Files\\Autodesk\\AutoCAD 2018\\acad.exe";
+const wchar_t kHostPath[] = L"C:\\Program Files\\Autodesk\\AutoCAD 2010\\acad.exe";
 
 struct Modules {
     Modules() { records.push_back({kHostPath, true}); }

@@ -76,7 +76,7 @@ TEST_F(Modules, ALoadedModulesFolderExists)
 {
     host::sim::registerModule(L"C:\\QzSoft\\bin\\QzBase18_x64.arx");
     EXPECT_EQ(GetFileAttributesW(L"C:\\QzSoft\\bin"), static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
-    EXPECT_EQ(GetFileAttributesW(L"C:\\Program Files\\Autodesk\\AutoCAD 2018"),
+    EXPECT_EQ(GetFileAttributesW(L"C:\\Program Files\\Autodesk\\AutoCAD 2010"),
               static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
 }
 
