@@ -261,4 +261,31 @@ TEST_F(DatFun, DeleteObjExtDictReportsAnObjectThatDoesNotOpen)
     EXPECT_EQ(0, CGData::DeleteObjExtDict(line_, L"K")) << "no dictionary: nothing to delete";
 }
 
+TEST_F(DatFun, AMissingSubDictionaryThatCannotBeAddedIsLoggedAndTheObjectDeleted)
+{
+    AcDbDictionary* reader = nullptr;  // a second reader: the named-objects dictionary cannot be upgraded
+    ASSERT_EQ(Acad::eOk, db_->getNamedObjectsDictionary(reader, AcDb::kForRead));
+    AcDbXrecord* obj = QZ_TRACK(new AcDbXrecord);
+    AcDbObjectId id;
+    EXPECT_EQ(0, AppendToNamedDirctionary(db_, L"QZ_DICT", L"K", obj, id));  // obj is gone now
+    EXPECT_EQ(0, GetFromNamedDirctionary(db_, L"QZ_DICT", L"K", id));
+    reader->close();
+    EXPECT_TRUE(id.isNull());
+    EXPECT_TRUE(NodEntry(L"QZ_DICT").isNull());
+    const std::string log = FileBytes(L"C:\\QzSoft\\bin\\CMD.log");
+    EXPECT_NE(std::string::npos, log.find(Gbk(L"无法取得实体字典!")));
+}
+
+TEST_F(DatFun, ANamedObjectsDictionaryThatDoesNotOpenIsLogged)
+{
+    AcDbDictionary* writer = nullptr;
+    ASSERT_EQ(Acad::eOk, db_->getNamedObjectsDictionary(writer, AcDb::kForWrite));
+    RemoveNamedDirctionary(db_, L"QZ_DICT");
+    AcDbObjectId id;
+    EXPECT_EQ(0, GetFromNamedDirctionary(db_, L"QZ_DICT", L"K", id));
+    writer->close();
+    const std::string log = FileBytes(L"C:\\QzSoft\\bin\\CMD.log");
+    EXPECT_NE(std::string::npos, log.find(Gbk(L"无法取得实体字典容器!")));
+}
+
 }  // namespace
