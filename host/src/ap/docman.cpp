@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../db/dbimpl.h"
 #include "host/ap/actrans.h"
 #include "host/ap/dbapserv.h"
 #include "host/rx/detail/define.h"
@@ -178,7 +179,10 @@ void destroyDocument(AcApDocument* doc)
     const std::wstring name = d.fileName;
     if (d.inputPoints != nullptr && factory().destroy != nullptr)
         factory().destroy(d.inputPoints);
-    delete d.db;
+    // A database someone deleted behind the document's back is not deleted again.
+    const auto& live = host::db::detail::liveDatabases();
+    if (std::find(live.begin(), live.end(), d.db) != live.end())
+        delete d.db;
     DocAccess::destroy(doc);
     notify([&](AcApDocManagerReactor* r) { r->documentDestroyed(name.c_str()); });
 }

@@ -476,3 +476,11 @@ TEST_F(DocManager, AReactorRemovedDuringANotificationHearsNothingMore)
     EXPECT_EQ(remover.heard, 1);
     EXPECT_TRUE(recorder.log.empty()) << "a removed reactor was still told";
 }
+
+TEST_F(DocManager, ClosingADocumentWhoseDatabaseWasDeletedElsewhereDeletesNothingTwice)
+{
+    AcApDocument* second = host::sim::openNewDocument();
+    delete second->database();
+    EXPECT_EQ(host::sim::closeDocument(second), Acad::eOk);
+    EXPECT_EQ(curDoc(), first);
+}
