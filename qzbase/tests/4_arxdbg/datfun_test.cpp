@@ -1,5 +1,9 @@
-// QzFun::dat and CGData: extended data by application name, xrecords in extension
-// dictionaries, objects under sub-dictionaries of the named-objects dictionary.
+// QzFun::dat, CGData and CEntData: extended data by application name, xrecords in
+// extension dictionaries, objects under sub-dictionaries of the named-objects
+// dictionary, and the base of the callers' entity data.
+#include <memory>
+
+#include <qzbase/arxdbg/CEntData.h>
 #include <qzbase/arxdbg/CGData.h>
 #include <qzbase/arxdbg/QzDatFun.h>
 #include <qzbase/frame/QzTrack.h>
@@ -286,6 +290,38 @@ TEST_F(DatFun, ANamedObjectsDictionaryThatDoesNotOpenIsLogged)
     writer->close();
     const std::string log = FileBytes(L"C:\\QzSoft\\bin\\CMD.log");
     EXPECT_NE(std::string::npos, log.find(Gbk(L"无法取得实体字典容器!")));
+}
+
+// ---- CEntData ---------------------------------------------------------------------------
+
+struct ChainCase {
+    const char* name;
+    resbuf* (*make)();
+    int valid;
+};
+
+TEST_F(DatFun, EntDataTakesAChainWhoseFirstTwoNodesHoldCode90)
+{
+    const ChainCase cases[] = {
+        {"90, 90 and more", [] { return acutBuildList(90, 1, 90, 2, 1000, L"x", 0); }, 1},
+        {"90, 90", [] { return acutBuildList(90, 1, 90, 2, 0); }, 1},
+        {"90 alone", [] { return acutBuildList(90, 1, 0); }, 0},
+        {"70 then 90", [] { return acutBuildList(70, 1, 90, 2, 0); }, 0},
+        {"null", []() -> resbuf* { return nullptr; }, 0},
+    };
+    std::unique_ptr<CEntData> data(CEntData::CreateObject());
+    for (const ChainCase& c : cases) {
+        resbuf* chain = c.make();
+        EXPECT_EQ(c.valid, data->CheckExDictIsValid(chain)) << c.name;
+        acutRelRb(chain);
+    }
+    EXPECT_EQ(0, data->GetComID());
+    data->InitData();
+    for (int result : {data->AddToExDict(line_), data->ReadFromExDict(line_), data->AddToXData(line_),
+                       data->ReadFromXData(line_), data->CheckIsValid(line_)})
+        EXPECT_EQ(1, result);
+    EXPECT_EQ("", XdataOf(line_)) << "the base class stores nothing";
+    EXPECT_EQ("(none)", ExtDictKeys(line_));
 }
 
 }  // namespace

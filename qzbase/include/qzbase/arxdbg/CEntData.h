@@ -1,0 +1,39 @@
+// CEntData: the base of the classes of data that calling modules keep on entities.
+// Derived classes override the storage operations; the base ones do nothing.
+//
+// The class is meant to derive from the framework's CObject with the dynamically
+// created runtime class "CEntData" (GetRuntimeClass, GetThisClass, Serialize,
+// AssertValid, Dump); the host's framework subset has no CObject yet, so for now the
+// class stands alone and CreateObject hands out a CEntData.
+#pragma once
+
+#include <host/arx.h>
+
+#include "qzbase/frame/QzExport.h"
+
+class QZBASE_API CEntData {
+public:
+    CEntData();
+    virtual ~CEntData();
+
+    // A new CEntData, which the caller deletes (the dynamic-creation entry).
+    static CEntData* CreateObject();
+
+    int GetComID() const { return ComID; }
+
+    // 1 when the chain (read from an extension dictionary) begins with two nodes of
+    // group code 90; else 0 (null included).
+    virtual int CheckExDictIsValid(resbuf* chain);
+    // Does nothing.
+    virtual void InitData();
+    // The base versions read and write nothing and answer 1.
+    virtual int AddToExDict(AcDbObjectId id);
+    virtual int ReadFromExDict(AcDbObjectId id);
+    virtual int AddToXData(AcDbObjectId id);
+    virtual int ReadFromXData(AcDbObjectId id);
+    virtual int CheckIsValid(AcDbObjectId id);
+
+protected:
+    int m_nFirst;  // cleared by the constructor; its use is the derived class's
+    int ComID;     // never assigned by the base class
+};
