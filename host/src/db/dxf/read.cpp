@@ -78,8 +78,6 @@ public:
     {
         Acad::ErrorStatus es = tokenize();
         if (es == Acad::eOk)
-            es = segment();
-        if (es == Acad::eOk)
             es = indexHandles();
         if (es == Acad::eOk)
             es = readHeader();
@@ -115,16 +113,19 @@ private:
         std::string_view h5, h105;               // the first code-5 and code-105 values
     };
 
-    // The first pass: every pair read once, without keeping them; the text ends at "EOF".
+    // The first pass: every pair read once, without keeping them, each record placed in
+    // its section as soon as it is complete; the text ends at "EOF".
     Acad::ErrorStatus tokenize()
     {
         static const char kBinary[] = "AutoCAD Binary DXF";
         if (m_bytes.size() >= sizeof kBinary - 1 && m_bytes.substr(0, sizeof kBinary - 1) == kBinary)
             return Acad::eNotADrawingFile;
         TagReader r(m_bytes);
-        m_raw.reserve(m_bytes.size() / 256 + 16);
+        m_records.reserve(m_bytes.size() / 256 + 16);
         Tag t;
         Acad::ErrorStatus es;
+        Raw cur;
+        bool haveCur = false;
         std::size_t before = r.position();
         while ((es = r.next(t)) == Acad::eOk) {
             if (t.code == 999) {
@@ -132,20 +133,23 @@ private:
                 continue;  // comments
             }
             if (t.code == 0) {
-                if (m_raw.empty() && trimmed(t.value) != "SECTION")
+                if (!haveCur && trimmed(t.value) != "SECTION")
                     return Acad::eNotADrawingFile;
-                if (!m_raw.empty())
-                    m_raw.back().byteEnd = before;
-                Raw raw;
-                raw.type = trimmed(t.value);
-                raw.byteBegin = raw.byteEnd = r.position();
-                m_raw.push_back(raw);
-                if (raw.type == "EOF")
-                    return Acad::eOk;
+                if (haveCur) {
+                    cur.byteEnd = before;
+                    Acad::ErrorStatus placed = place(cur);
+                    if (placed != Acad::eOk)
+                        return placed;
+                }
+                cur = Raw();
+                cur.type = trimmed(t.value);
+                cur.byteBegin = cur.byteEnd = r.position();
+                haveCur = true;
+                if (cur.type == "EOF")
+                    return place(cur);
             } else {
-                if (m_raw.empty())
+                if (!haveCur)
                     return Acad::eNotADrawingFile;
-                Raw& cur = m_raw.back();
                 if (cur.count++ == 0) {
                     cur.firstCode = t.code;
                     cur.firstValue = t.value;
@@ -159,7 +163,7 @@ private:
             }
             before = r.position();
         }
-        if (m_raw.empty())
+        if (!haveCur)
             return Acad::eNotADrawingFile;
         // The text ended (or broke) before its "EOF".
         return es;
@@ -179,13 +183,14 @@ private:
                 m_tags.push_back(t);
     }
 
-    Acad::ErrorStatus segment()
+    // Places one complete record in its section (and table or block); eOk, or the
+    // status that ends the read. The "EOF" record answers eOk only outside every section.
+    Acad::ErrorStatus place(const Raw& raw)
     {
-        Section section = Section::None;
-        std::size_t block = 0;
-        std::string_view table;
-        m_records.reserve(m_raw.size());
-        for (const Raw& raw : m_raw) {
+        Section& section = m_section;
+        std::size_t& block = m_block;
+        std::string_view& table = m_table;
+        {
             std::string_view type = raw.type;
             if (type == "EOF") {
                 if (section != Section::None)
@@ -213,13 +218,13 @@ private:
                 }
                 block = 0;
                 table = {};
-                continue;
+                return Acad::eOk;
             }
             if (type == "ENDSEC") {
                 if (section == Section::None)
                     return Acad::eDwgObjectImproperlyRead;
                 section = Section::None;
-                continue;
+                return Acad::eOk;
             }
             if (section == Section::None)
                 return Acad::eDwgObjectImproperlyRead;
@@ -237,7 +242,7 @@ private:
                     rec.table = table;
                 } else if (type == "ENDTAB") {
                     table = {};
-                    continue;
+                    return Acad::eOk;
                 } else {
                     if (table.empty())
                         return Acad::eDwgObjectImproperlyRead;
@@ -254,7 +259,7 @@ private:
                     rec.block = block;
                     block = 0;
                     m_records.push_back(rec);
-                    continue;
+                    return Acad::eOk;
                 } else if (block == 0) {
                     return Acad::eDwgObjectImproperlyRead;
                 }
@@ -266,7 +271,7 @@ private:
             }
             m_records.push_back(rec);
         }
-        return Acad::eEndOfFile;
+        return Acad::eOk;
     }
 
     std::string_view valueOf(const Record& r, int code)
@@ -1577,7 +1582,9 @@ private:
 
     std::string_view m_bytes;
     AcDbDatabase* m_db;
-    std::vector<Raw> m_raw;
+    Section m_section = Section::None;  // where the first pass stands
+    std::size_t m_block = 0;
+    std::string_view m_table;
     std::vector<Tag> m_tags;  // scratch: the pairs of the record loaded last
     const Record* m_loaded = nullptr;
     std::vector<Tag> m_body;  // scratch: the pairs of records left for their kind
