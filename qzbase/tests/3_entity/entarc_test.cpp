@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <host/sim/db.h>
+#include <qzbase/entity/CGUtilDb.h>
 #include <qzbase/entity/QzEntArc.h>
 #include <qzbase/frame/QzTrack.h>
 
@@ -337,4 +338,95 @@ TEST_F(EntArc, PolylineFromVerticesAndBulges)
     EXPECT_EQ(QzPoly::CreatePoly(pts, AcGeDoubleArray{0.0, 0.0, 0.0}, 1, refused), 0);
     EXPECT_EQ(refused, Sentinel());
     EXPECT_EQ(Alerts(), std::vector<std::wstring>{L"No database!"});
+}
+
+namespace {
+
+// The layer's record in the working database opened for read, or null; the caller
+// closes it.
+AcDbLayerTableRecord* OpenLayer(const wchar_t* name)
+{
+    AcDbLayerTable* table = nullptr;
+    if (acdbHostApplicationServices()->workingDatabase()->getLayerTable(table, AcDb::kForRead) != Acad::eOk)
+        return nullptr;
+    AcDbLayerTableRecord* record = nullptr;
+    table->getAt(name, record, AcDb::kForRead);
+    table->close();
+    return record;
+}
+
+CString LayerOf(AcDbObjectId id)
+{
+    AcDbEntity* e = nullptr;
+    CString name;
+    if (acdbOpenObject(e, id, AcDb::kForRead) == Acad::eOk) {
+        ACHAR* text = e->layer();  // a copy of the caller's
+        name = text;
+        acutDelString(text);
+        e->close();
+    }
+    return name;
+}
+
+}  // namespace
+
+TEST_F(EntArc, AppendOntoANewLayerCreatesItRedAndLeavesTheCurrentLayer)
+{
+    const AcDbObjectId current = Db()->clayer();
+    AcDbObjectId id;
+    ASSERT_EQ(CGUtilDb::append(QZ_TRACK(new AcDbLine(P3(0, 0, 0), P3(1, 0, 0))), CString(L"QZ_轴线"), id), 1);
+    EXPECT_EQ(LayerOf(id), CString(L"QZ_轴线"));
+    AcDbLayerTableRecord* layer = OpenLayer(L"QZ_轴线");
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->color().colorIndex(), 1);
+    layer->close();
+    EXPECT_EQ(Db()->clayer(), current);
+}
+
+// Appending onto a layer the user already has does not reset that layer's colour.
+TEST_F(EntArc, RegressionAppendOntoAnExistingLayerKeepsItsColour)
+{
+    AcDbObjectId first;
+    ASSERT_EQ(CGUtilDb::append(QZ_TRACK(new AcDbLine(P3(0, 0, 0), P3(1, 0, 0))), CString(L"Walls"), first), 1);
+    {
+        AcDbLayerTable* table = nullptr;
+        ASSERT_EQ(Db()->getLayerTable(table, AcDb::kForRead), Acad::eOk);
+        AcDbLayerTableRecord* layer = nullptr;
+        ASSERT_EQ(table->getAt(L"WALLS", layer, AcDb::kForWrite), Acad::eOk);
+        table->close();
+        AcCmColor blue;
+        blue.setColorIndex(5);
+        layer->setColor(blue);
+        layer->close();
+    }
+    AcDbObjectId second;
+    ASSERT_EQ(CGUtilDb::append(QZ_TRACK(new AcDbCircle(P3(0, 0, 0), AcGeVector3d::kZAxis, 1.0)),
+                               CString(L"walls"), second), 1);
+    EXPECT_EQ(LayerOf(second).CompareNoCase(L"Walls"), 0);
+    AcDbLayerTableRecord* layer = OpenLayer(L"Walls");
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->color().colorIndex(), 5);
+    layer->close();
+}
+
+TEST_F(EntArc, AppendOntoALayerRefusals)
+{
+    AcDbObjectId id = Sentinel();
+    EXPECT_EQ(CGUtilDb::append(static_cast<AcDbEntity*>(nullptr), CString(L"X"), id), 0);
+    EXPECT_EQ(id, Sentinel());
+    EXPECT_TRUE(host::sim::shown().empty());
+
+    // A name the layer table refuses: the entity goes onto its own layer.
+    AcDbObjectId kept;
+    ASSERT_EQ(CGUtilDb::append(QZ_TRACK(new AcDbLine(P3(0, 0, 0), P3(1, 0, 0))), CString(L"a<b"), kept), 1);
+    EXPECT_EQ(LayerOf(kept), CString(L"0"));
+
+    // Without a working database the append fails and the entity stays the caller's.
+    host::sim::setWorkingDatabase(nullptr);
+    AcDbLine* line = QZ_TRACK(new AcDbLine(P3(0, 0, 0), P3(1, 0, 0)));
+    EXPECT_EQ(CGUtilDb::append(line, CString(L"X"), id), 0);
+    EXPECT_EQ(id, Sentinel());
+    EXPECT_EQ(Alerts(), std::vector<std::wstring>{L"No database!"});
+    QZ_UNTRACK(line);
+    delete line;
 }

@@ -35,6 +35,13 @@ public:
     // The id of the model-space record; 1/0. A null database answers 0.
     static int GetRecordOwnerId(AcDbDatabase* database, AcDbObjectId& id);
 
+    // Appends to the model space of the working database as append (entity, id) does,
+    // after putting the entity on the named layer. A missing layer is created with
+    // colour 1 (not made current); an existing one is used unchanged; when the layer
+    // cannot be had the entity keeps its own layer and is appended all the same. A null
+    // entity answers 0.
+    static int append(AcDbEntity* entity, CString layer, AcDbObjectId& id);
+
 protected:
     CGUtilDb() = default;
 };
