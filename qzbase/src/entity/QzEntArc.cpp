@@ -23,6 +23,12 @@ double PlanDistance(const AcGePoint3d& a, const AcGePoint3d& b)
     return QzGeo::Dis2Pt(QzFun::geo::Pt3d_Pt2d(a), QzFun::geo::Pt3d_Pt2d(b));
 }
 
+// True when a and b lie at the same plan distance from the centre, within |tol| (strict).
+bool IsEqualDist(const AcGePoint3d& centre, const AcGePoint3d& a, const AcGePoint3d& b, double tol)
+{
+    return std::fabs(PlanDistance(centre, a) - PlanDistance(centre, b)) < std::fabs(tol);
+}
+
 // The arc about the centre from start to end, counter-clockwise, registered with the
 // tracker; null when the points are not at one plan distance from the centre or lie on
 // it. Radii are measured in plan, as the arc lies in the centre's plane.
@@ -30,7 +36,7 @@ AcDbArc* ArcByCentre(const AcGePoint3d& centre, const AcGePoint3d& start, const 
 {
     const double tol = QzFun::geo::CalTol();
     const double radius = PlanDistance(centre, start);
-    if (!(std::fabs(radius - PlanDistance(centre, end)) < std::fabs(tol)) || radius < tol)
+    if (!IsEqualDist(centre, start, end, tol) || radius < tol)
         return nullptr;
     double startAngle = 0.0, endAngle = 0.0;
     if (!QzFun::geo::CalAngle(centre, start, startAngle) || !QzFun::geo::CalAngle(centre, end, endAngle))
