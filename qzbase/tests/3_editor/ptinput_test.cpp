@@ -276,17 +276,25 @@ TEST_F(PtInput, ADrawingSessionShowsThePromptsInOrder)
     host::sim::inputText(L"x");  // no point and no keyword: refused, asked again
     host::sim::inputPoint(10, 5);
     host::sim::inputText(L"u");
-    double first[3], corner[3];
+    host::sim::inputText(L"cl");
+    double first[3], corner[3], next[3] = {4, 5, 6};
     CString option;
     ASSERT_EQ(QzFun::cad::QzAcedGetPoint(nullptr, L"\n第一角点:", first), RTNORM);
     ASSERT_EQ(QzFun::cad::QzAcedGetCorner(first, L"\n另一角点:", corner), RTNORM);
     ASSERT_EQ(QzFun::cad::QzAcedGetKWord(L"\n[撤销(U)/完成(F)]:", L"Undo Finish", option), RTNORM);
+    // A keyword at a point prompt is the caller's to read, as the host gives it.
+    acedInitGet(0, L"Close Undo");
+    ASSERT_EQ(QzFun::cad::QzAcedGetPoint(first, L"\n下一点[闭合(C)]:", next), RTKWORD);
+    ACHAR typed[kMaxInputLength] = {0};
+    EXPECT_EQ(acedGetInput(typed), RTNORM);
+    EXPECT_EQ(std::wstring(typed), L"Close");
+    EXPECT_EQ(AcGePoint3d(next[X], next[Y], next[Z]), AcGePoint3d(4, 5, 0)) << "no point: x and y untouched";
 
     EXPECT_EQ(option.str(), L"UNDO");
     EXPECT_EQ(AcGePoint3d(first[X], first[Y], first[Z]), AcGePoint3d(1, 1, 0));
     EXPECT_EQ(AcGePoint3d(corner[X], corner[Y], corner[Z]), AcGePoint3d(11, 6, 0));
     const std::vector<std::wstring> prompts = {L"\n第一角点:", L"\n另一角点:", L"\n另一角点:",
-                                               L"\n[撤销(U)/完成(F)]:"};
+                                               L"\n[撤销(U)/完成(F)]:", L"\n下一点[闭合(C)]:"};
     EXPECT_EQ(host::sim::shown(Shown::Prompt), prompts);
     EXPECT_EQ(host::sim::commandLine(), L"\n需要点或选项关键字。");
 }
