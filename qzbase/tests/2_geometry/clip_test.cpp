@@ -138,7 +138,7 @@ TEST(ClipParity, AgreesWithBoostOnAGrid)
     boundary.push_back(ref.outer().front());
     int checked = 0;
     for (double x = -2.45; x <= 6.5; x += 0.25) {
-        for (double y = -0.45; y <= 4.5; y += 0.25) {
+        for (double y = -0.5; y <= 4.5; y += 0.25) {  // vertex heights included
             const BPoint bp(x, y);
             if (bg::distance(bp, boundary) < 0.02)
                 continue;  // next to the boundary, where the sampled arc differs
@@ -358,4 +358,43 @@ TEST_F(Clip, EntityIntersectionsInPlan)
     EXPECT_EQ(CGeUtil2d::DBObjIntersectWith(l1.get(), nullptr, count, p1, p2, tol), 0);
     EXPECT_EQ(count, 42);
     EXPECT_EQ(p1, AcGePoint2d(7, 7));
+}
+
+// Clipping arcs at a concave polygon keeps the same length inside as Boost.Geometry's
+// intersection of the densely sampled arc with the polygon.
+TEST_F(Clip, ArcInsideLengthAgreesWithBoost)
+{
+    const std::vector<AcGePoint2d> pts{{0, 0}, {6, 0}, {6, 4}, {4, 4}, {3, 1}, {2, 4}, {0, 4}};
+    Polygon poly = Polygon::Chain(pts);
+    BPolygon ref;
+    for (const AcGePoint2d& p : pts)
+        bg::append(ref.outer(), BPoint(p.x, p.y));
+    struct Case {
+        const char* name;
+        AcGeCircArc2d arc;
+    } cases[] = {
+        {"over the notch", AcGeCircArc2d(P(3, 0), 2.5, 0.2, kPi - 0.2)},
+        {"full circle round the notch tip", AcGeCircArc2d(P(3, 1), 1.5, 0.0, 2 * kPi)},
+        {"clockwise across the top", AcGeCircArc2d(P(3, -1), 4.5, -(kPi - 0.3), -0.3, AcGeVector2d::kXAxis, true)},
+        {"reference vector turned", AcGeCircArc2d(P(1, 2), 2.0, 0.5, 4.0, AcGeVector2d(0, 1))},
+    };
+    for (Case& c : cases) {
+        std::vector<std::unique_ptr<AcGeCurve2d>> out;
+        EXPECT_EQ(Run(poly, c.arc, out), 1) << c.name;
+        double got = 0.0;
+        for (auto& piece : out) {
+            auto* a = static_cast<AcGeCircArc2d*>(piece.get());
+            ASSERT_NEAR(a->radius(), c.arc.radius(), 1e-12) << c.name;
+            got += a->length(a->startAng(), a->endAng());
+        }
+        BLine sampled;
+        const int n = 20000;
+        for (int i = 0; i <= n; ++i) {
+            const AcGePoint2d p = c.arc.evalPoint(c.arc.startAng() + (c.arc.endAng() - c.arc.startAng()) * i / n);
+            sampled.push_back(BPoint(p.x, p.y));
+        }
+        BMultiLine inside;
+        bg::intersection(sampled, ref, inside);
+        EXPECT_NEAR(got, bg::length(inside), 1e-4) << c.name;
+    }
 }
