@@ -44,7 +44,7 @@ TEST(GeoPlan, SlopedPlaneRisesTowardsTheSidePoint)
 }
 
 // The tilt is the same whichever way round the defining points run.
-TEST(GeoPlan, TiltDoesNotDependOnThePointOrder)
+TEST(GeoPlan, RegressionTiltDoesNotDependOnThePointOrder)
 {
     struct Case {
         const char* name;
@@ -65,11 +65,12 @@ TEST(GeoPlan, TiltDoesNotDependOnThePointOrder)
     }
 }
 
-TEST(GeoPlan, RefusedDefinitionsLeaveThePlaneAsItWas)
+TEST(GeoPlan, RegressionRefusedDefinitionsLeaveThePlaneAsItWas)
 {
     CGeoPlan plan;
     ASSERT_EQ(plan.InitData(P3(0, 0, 0), P3(1, 0, 0), P3(0, 1, 1)), 1);
     EXPECT_EQ(plan.InitData(P3(0, 0, 0), P3(1, 1, 5), P3(3, 3, -2)), 0) << "three points on one plan line";
+    // The slope form refuses what would give no plane instead of reporting success.
     EXPECT_EQ(plan.InitData(P3(0, 0, 0), P3(10, 0, 0), 0.3, P3(4, 0, 9)), 0) << "side point on the line";
     EXPECT_EQ(plan.InitData(P3(2, 2, 0), P3(2, 2, 5), 0.3, P3(4, 0, 9)), 0) << "no plan line";
     P3 third;
@@ -80,15 +81,19 @@ TEST(GeoPlan, RefusedDefinitionsLeaveThePlaneAsItWas)
     EXPECT_NEAR(p.z, 3.0, 1e-12);
 }
 
-TEST(GeoPlan, NoLiftOntoAVerticalOrUndefinedPlane)
+TEST(GeoPlan, NoLiftOntoAnUndefinedPlane)
 {
     CGeoPlan undefined;
     P3 p(1, 2, 3);
     EXPECT_EQ(undefined.GetPtOnPlan(p), 0);
     EXPECT_EQ(p, P3(1, 2, 3));
+}
 
-    // A slope of a right angle gives the vertical plane through the line, also for a
-    // line that is not level.
+// A slope of a right angle gives the vertical plane through the line, also for a line
+// that is not level; nothing can be lifted onto it.
+TEST(GeoPlan, RegressionRightAngleSlopeGivesAVerticalPlaneForASlopedLine)
+{
+    P3 p(1, 2, 3);
     CGeoPlan vertical;
     ASSERT_EQ(vertical.InitData(P3(0, 0, 0), P3(10, 0, 4), kPi / 2, P3(3, 5, 8)), 1);
     EXPECT_EQ(vertical.GetPtOnPlan(p), 0);
