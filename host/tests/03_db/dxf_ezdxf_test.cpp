@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "dxf_fixture.h"
+#include "host/db/dbblkref.h"
 #include "host/db/dbdict.h"
 #include "host/db/dbelipse.h"
 #include "host/db/dbents.h"
@@ -146,6 +147,14 @@ TEST_F(DxfEzdxf, HostFileOpensAuditsCleanAndHoldsTheSameContent)
             ", \"end_param\": " + num(p1) + "}},";
     json += "{\"handle\": " + hx(s.point) + ", \"type\": \"POINT\", \"attribs\": {\"location\": [7.0, 8.0, 9.0],"
             " \"thickness\": 1.25, \"angle\": " + num(0.75 * deg) + "}},";
+    json += "{\"handle\": " + hx(s.insert) + ", \"type\": \"INSERT\", \"attribs\": {\"name\": \"BLK\","
+            " \"insert\": [20.0, 10.0, 0.0], \"xscale\": 2.0, \"yscale\": 2.0, \"rotation\": " + num(0.3 * deg) +
+            "}, \"attribs_of_insert\": [" + hx(s.attrib) + "]},";
+    // (ezdxf makes an attribute's owner the reference's layout; it is tied to its
+    // reference through the reference's attribute list.)
+    json += "{\"handle\": " + hx(s.attrib) + ", \"type\": \"ATTRIB\", \"attribs\": {\"tag\": \"TAG1\", \"text\": " + js(L"A-01 编号") + ", \"flags\": 1}},";
+    json += "{\"handle\": " + hx(s.attdef) + ", \"type\": \"ATTDEF\", \"attribs\": {\"tag\": \"TAG1\","
+            " \"prompt\": " + js(L"输入编号") + ", \"text\": " + js(L"默认") + ", \"flags\": 4, \"valign\": 1}},";
     json += "{\"handle\": " + hx(s.blockLine) + ", \"type\": \"LINE\", \"attribs\": {\"end\": [1.0, 1.0, 0.0]}},";
     json += "{\"handle\": " + hx(s.paperLine) + ", \"type\": \"LINE\", \"attribs\": {\"end\": [0.0, 9.0, 0.0],"
             " \"paperspace\": 1}}";
@@ -256,7 +265,7 @@ TEST_F(DxfEzdxf, EzdxfDrawingLoadsWithTheSameContent)
     // The other entities of model space, in file order.
     AcDbBlockTableRecord* ms = nullptr;
     ASSERT_EQ(Acad::eOk, acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForRead));
-    int arcs = 0, texts = 0, plines = 0, ellipses = 0;
+    int arcs = 0, texts = 0, plines = 0, ellipses = 0, refs = 0;
     const double rad = 3.14159265358979323846 / 180.0;
     for (int i = 0; i < ms->entityIds().length(); ++i) {
         AcDbEntity* e = nullptr;
@@ -272,6 +281,19 @@ TEST_F(DxfEzdxf, EzdxfDrawingLoadsWithTheSameContent)
             EXPECT_STREQ(L"注释 text", t->textStringConst());
             EXPECT_EQ(2.5, t->height());
             EXPECT_NEAR(30 * rad, t->rotation(), 1e-12);
+        } else if (auto* ref = AcDbBlockReference::cast(e)) {
+            ++refs;
+            EXPECT_EQ(AcGePoint3d(50, 50, 0), ref->position());
+            AcDbSymbolTableRecord* block = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(block, ref->blockTableRecord(), AcDb::kForRead));
+            EXPECT_EQ(CString(L"BOX"), block->name());
+            block->close();
+            ASSERT_EQ(1, ref->attributeIds().length());
+            AcDbAttribute* attr = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(attr, ref->attributeIds()[0], AcDb::kForRead));
+            EXPECT_STREQ(L"NO", attr->tagConst());
+            EXPECT_STREQ(L"7", attr->textStringConst());
+            attr->close();
         } else if (auto* el = AcDbEllipse::cast(e)) {
             ++ellipses;
             EXPECT_EQ(AcGePoint3d(1, 2, 0), el->center());
@@ -299,6 +321,7 @@ TEST_F(DxfEzdxf, EzdxfDrawingLoadsWithTheSameContent)
     EXPECT_EQ(1, texts);
     EXPECT_EQ(1, plines);
     EXPECT_EQ(1, ellipses);
+    EXPECT_EQ(1, refs);
 
     AcDbDictionary* nod = nullptr;
     ASSERT_EQ(Acad::eOk, db.getNamedObjectsDictionary(nod, AcDb::kForRead));
@@ -329,8 +352,8 @@ TEST_F(DxfEzdxf, EzdxfDrawingLoadsWithTheSameContent)
     AcDbObjectIdArray order;
     EXPECT_EQ(Acad::eOk, AcDbSortentsTable::cast(so)->getFullDrawOrder(order));
     so->close();
-    ASSERT_EQ(6, order.length());
-    EXPECT_EQ(lineId, order[5]);
+    ASSERT_EQ(7, order.length());
+    EXPECT_EQ(lineId, order[6]);
     EXPECT_EQ(circleId, order[0]);
 
     // And what the host makes of it saves and reloads unchanged, and ezdxf still reads it.

@@ -14,12 +14,13 @@ namespace dxftest {
 // Handles of the sample's objects that tests look at.
 struct Sample {
     AcDbDatabase* db = nullptr;  // owned by the caller (delete)
-    AcDbHandle line, arc, circle, text, polyline, ray, ellipse, point, paperLine, blockLine, erased;
+    AcDbHandle line, arc, circle, text, polyline, ray, ellipse, point, insert, attrib, attdef, paperLine, blockLine, erased;
     AcDbHandle walls, grid, dashed, style, xrecord, namedDict, namedRow, sortents;
 };
 
 // A database built with the default drawing plus: layers "WALLS" and "轴网", line type
-// "DASHED", text style "QZ", applications "QZAPP" and "QZ_轴网", a block "BLK", model
+// "DASHED", text style "QZ", applications "QZAPP" and "QZ_轴网", a block "BLK" (a line and
+// an attribute definition) with a reference to it holding one attribute, model
 // space entities of every kind (with extended data, an extension dictionary holding an
 // xrecord), a paper-space line, an erased line, a UCS, a view, a named-objects
 // sub-dictionary with an xrecord and a nested dictionary, and a draw order of model space

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "host/db/dbblkref.h"
 #include "host/db/dbelipse.h"
 #include "host/db/detail/internals.h"
 #include "host/db/dxf/chain.h"
@@ -114,6 +115,12 @@ Sample makeSample()
     auto* bl = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
     bl->setDatabaseDefaults(db);
     s.blockLine = handleOf(append(blkId, bl));
+    auto* def = new AcDbAttributeDefinition(AcGePoint3d(0, -1, 0), L"默认", L"TAG1", L"输入编号", styleId);
+    def->setDatabaseDefaults(db);
+    def->setHeight(0.5);
+    def->setVerifiable(true);
+    def->setVerticalMode(AcDb::kTextBottom);
+    s.attdef = handleOf(append(blkId, def));
 
     AcDbObjectId ms = db->modelSpaceId();
     auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 5, 0.5));
@@ -161,6 +168,24 @@ Sample makeSample()
     pl->setClosed(true);
     pl->setElevation(1.5);
     s.polyline = handleOf(append(ms, pl));
+
+    auto* ref = new AcDbBlockReference(AcGePoint3d(20, 10, 0), blkId);
+    ref->setDatabaseDefaults(db);
+    ref->setScale(2.0, 2.0, 1.0);
+    ref->setRotation(0.3);
+    AcDbObjectId refId = append(ms, ref);
+    s.insert = handleOf(refId);
+    AcDbBlockReference* refOpen = nullptr;
+    EXPECT_EQ(Acad::eOk, acdbOpenObject(refOpen, refId, AcDb::kForWrite));
+    auto* attr = new AcDbAttribute(AcGePoint3d(20, 8, 0), L"A-01 编号", L"TAG1", styleId);
+    attr->setDatabaseDefaults(db);
+    attr->setHeight(1.0);
+    attr->setInvisible(true);
+    AcDbObjectId attrId;
+    EXPECT_EQ(Acad::eOk, refOpen->appendAttribute(attrId, attr));
+    attr->close();
+    refOpen->close();
+    s.attrib = handleOf(attrId);
 
     auto* ray = new AcDbRay;
     ray->setDatabaseDefaults(db);
@@ -341,7 +366,38 @@ void sameEntity(AcDbEntity* a, AcDbEntity* b, AcDbHandle h)
         near(x->center(), y->center(), "centre", h);
         EXPECT_NEAR(x->radius(), y->radius(), 1e-12);
         near(x->normal(), y->normal(), "normal", h);
-    } else if (auto* x = AcDbText::cast(a)) {
+    } else if (auto* x = AcDbBlockReference::cast(a)) {
+        auto* y = AcDbBlockReference::cast(b);
+        EXPECT_EQ(x->blockTableRecord().handle(), y->blockTableRecord().handle());
+        near(x->position(), y->position(), "position", h);
+        EXPECT_NEAR(x->rotation(), y->rotation(), 1e-12);
+        double a1 = 0, a2 = 0, a3 = 0, b1 = 0, b2 = 0, b3 = 0;
+        x->getScale(a1, a2, a3);
+        y->getScale(b1, b2, b3);
+        EXPECT_EQ(a1, b1);
+        EXPECT_EQ(a2, b2);
+        EXPECT_EQ(a3, b3);
+        std::vector<AcDbHandle> ha, hb;
+        for (int i = 0; i < x->attributeIds().length(); ++i)
+            ha.push_back(x->attributeIds()[i].handle());
+        for (int i = 0; i < y->attributeIds().length(); ++i)
+            hb.push_back(y->attributeIds()[i].handle());
+        EXPECT_EQ(ha, hb) << "attributes of " << h.value();
+    }
+    if (auto* x = AcDbAttribute::cast(a)) {
+        auto* y = AcDbAttribute::cast(b);
+        EXPECT_EQ(wide(x->tagConst()), wide(y->tagConst()));
+        EXPECT_EQ(x->isInvisible(), y->isInvisible());
+    } else if (auto* x = AcDbAttributeDefinition::cast(a)) {
+        auto* y = AcDbAttributeDefinition::cast(b);
+        EXPECT_EQ(wide(x->tagConst()), wide(y->tagConst()));
+        EXPECT_EQ(wide(x->promptConst()), wide(y->promptConst()));
+        EXPECT_EQ(x->isVerifiable(), y->isVerifiable());
+        EXPECT_EQ(x->isInvisible(), y->isInvisible());
+        EXPECT_EQ(x->isConstant(), y->isConstant());
+        EXPECT_EQ(x->isPreset(), y->isPreset());
+    }
+    if (auto* x = AcDbText::cast(a)) {
         auto* y = AcDbText::cast(b);
         EXPECT_EQ(wide(x->textStringConst()), wide(y->textStringConst()));
         near(x->position(), y->position(), "position", h);

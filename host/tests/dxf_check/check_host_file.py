@@ -8,6 +8,7 @@ EXPECTED holds
   "layers":   [{"name", "color", "linetype", "lineweight", "on", "frozen", "locked",
                 "transparency"?}]               every key but "name" optional
   "entities": [{"handle", "type", "layer"?, "owner"?, "attribs": {ezdxf name: value},
+                "attribs_of_insert"?: [handle...],
                 "points"?: [[x, y, bulge]...], "xdata"?: {app: [[code, value]...]},
                 "xrecords"?: {key: [[code, value]...]}}]
   "named":    [{"path": [dict key, ...], "xrecord": [[code, value]...]}]
@@ -112,6 +113,10 @@ def main():
             got = [list(p) for p in e.get_points("xyb")]
             if not same(got, ent["points"]):
                 problems.append(f"{where} points: got {got}, want {ent['points']}")
+        if "attribs_of_insert" in ent:
+            got = [a.dxf.handle for a in e.attribs]
+            if got != ent["attribs_of_insert"]:
+                problems.append(f"{where} attributes: got {got}, want {ent['attribs_of_insert']}")
         for app, tags in ent.get("xdata", {}).items():
             if not e.has_xdata(app):
                 problems.append(f"{where}: no xdata of {app}")

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../dbimpl.h"
+#include "host/db/dbblkref.h"
 #include "host/db/dbdict.h"
 #include "host/db/dbelipse.h"
 #include "host/db/dbents.h"
@@ -306,7 +307,7 @@ private:
     static bool isEntityType(std::string_view t)
     {
         return t == "LINE" || t == "RAY" || t == "ARC" || t == "CIRCLE" || t == "TEXT" || t == "LWPOLYLINE" ||
-               t == "ELLIPSE" || t == "POINT";
+               t == "ELLIPSE" || t == "POINT" || t == "INSERT" || t == "ATTRIB" || t == "ATTDEF";
     }
 
     Acad::ErrorStatus indexHandles()
@@ -1142,7 +1143,17 @@ private:
                 owner = recordNamed(m_btrs, paper ? L"*PAPER_SPACE" : L"*MODEL_SPACE");
             }
         }
-        if (owner != m_lastBlock) {
+        const bool isAttribute = r.type == "ATTRIB";
+        if (isAttribute) {
+            // An attribute belongs to the block reference it follows; some writers name
+            // the reference's block record as its owner instead.
+            if (!AcDbBlockReference::cast(peek(owner)))
+                owner = m_lastInsert;
+            if (!AcDbBlockReference::cast(peek(owner))) {
+                m_st.fail(Acad::eDwgObjectImproperlyRead);
+                return;
+            }
+        } else if (owner != m_lastBlock) {
             if (!AcDbBlockTableRecord::cast(peek(owner))) {
                 m_st.fail(Acad::eDwgObjectImproperlyRead);
                 return;
@@ -1206,8 +1217,18 @@ private:
             acutRelRb(xd);
             return;
         }
-        if (add(r, e, c, owner, xd))
+        if (!add(r, e, c, owner, xd))
+            return;
+        if (isAttribute) {
+            // The reference's list of attributes, which only the reference's own append
+            // fills otherwise (and that would give the attribute a new handle).
+            auto* ref = AcDbBlockReference::cast(peek(owner));
+            const_cast<AcDbObjectIdArray&>(ref->attributeIds()).append(e->objectId());
+        } else {
             host::db::detail::attachToOwner(e, owner);
+            // Attributes follow their reference directly; any other entity ends the run.
+            m_lastInsert = AcDbBlockReference::cast(e) ? e->objectId() : AcDbObjectId();
+        }
     }
 
     // The entity colour: 62 and 420 outside the kind's own use of those codes.
@@ -1287,12 +1308,17 @@ private:
             c->setThickness(thick);
             return c;
         }
-        if (type == "TEXT") {
-            auto* t = new AcDbText;
+        if (type == "TEXT" || type == "ATTRIB" || type == "ATTDEF") {
+            // Attributes keep their vertical mode in 74 and their tag in 2; 73 of an
+            // attribute is its field length.
+            const bool attribute = type != "TEXT";
+            AcDbText* t = type == "ATTRIB"   ? static_cast<AcDbText*>(new AcDbAttribute)
+                          : type == "ATTDEF" ? static_cast<AcDbText*>(new AcDbAttributeDefinition)
+                                             : new AcDbText;
             bool haveAlign = false;
-            int h72 = 0, v73 = 0, mirror = 0;
+            int h72 = 0, vmode = 0, mirror = 0, flags = 0;
             double rot = 0, width = 1, oblique = 0;
-            std::wstring s;
+            std::wstring s, tag, prompt;
             AcDbObjectId style;
             for (std::size_t k = 0; k < n; ++k) {
                 int code = b[k].code;
@@ -1304,7 +1330,10 @@ private:
                 else if (code == 51) oblique = real(b[k]);
                 else if (code == 71) mirror = integer(b[k]);
                 else if (code == 72) h72 = integer(b[k]);
-                else if (code == 73) v73 = integer(b[k]);
+                else if (code == (attribute ? 74 : 73)) vmode = integer(b[k]);
+                else if (attribute && code == 2) tag = text(b[k]);
+                else if (attribute && code == 3) prompt = text(b[k]);
+                else if (attribute && code == 70) flags = integer(b[k]);
                 else geometry(code, b[k]);
             }
             Ocs ocs(nrm.asVector());
@@ -1319,15 +1348,56 @@ private:
             t->setThickness(thick);
             if (h72 >= 0 && h72 <= 5)
                 t->setHorizontalMode(static_cast<AcDb::TextHorzMode>(h72));
-            if (v73 >= 0 && v73 <= 3)
-                t->setVerticalMode(static_cast<AcDb::TextVertMode>(v73));
-            if (haveAlign)
-                t->setAlignmentPoint(ocs.toWcs(p11));
+            if (vmode >= 0 && vmode <= 3)
+                t->setVerticalMode(static_cast<AcDb::TextVertMode>(vmode));
+            t->setAlignmentPoint(haveAlign ? ocs.toWcs(p11) : ocs.toWcs(p10));
             t->mirrorInX((mirror & 2) != 0);
             t->mirrorInY((mirror & 4) != 0);
             if (!style.isNull())
                 t->setTextStyle(style);
+            if (auto* a = AcDbAttribute::cast(t)) {
+                // (An attribute's constant flag comes from its definition; the host has
+                // no way to set it on its own.)
+                a->setTag(tag.c_str());
+                a->setInvisible((flags & 1) != 0);
+            } else if (auto* d = AcDbAttributeDefinition::cast(t)) {
+                d->setTag(tag.c_str());
+                d->setPrompt(prompt.c_str());
+                d->setInvisible((flags & 1) != 0);
+                d->setConstant((flags & 2) != 0);
+                d->setVerifiable((flags & 4) != 0);
+                d->setPreset((flags & 8) != 0);
+            }
             return t;
+        }
+        if (type == "INSERT") {
+            std::wstring name;
+            double sx = 1, sy = 1, sz = 1, rot = 0;
+            for (std::size_t k = 0; k < n; ++k) {
+                int code = b[k].code;
+                if (code == 2) name = text(b[k]);
+                else if (code == 41) sx = real(b[k]);
+                else if (code == 42) sy = real(b[k]);
+                else if (code == 43) sz = real(b[k]);
+                else if (code == 50) rot = real(b[k]);
+                else geometry(code, b[k]);
+            }
+            AcDbObjectId block = recordNamed(m_btrs, name);
+            if (block.isNull()) {
+                m_st.fail(Acad::eDwgObjectImproperlyRead);  // a reference to no block
+                return nullptr;
+            }
+            auto* r = new AcDbBlockReference;
+            r->setBlockTableRecord(block);
+            r->setNormal(nrm.asVector());
+            r->setPosition(Ocs(nrm.asVector()).toWcs(p10));
+            if (r->setScale(sx, sy, sz) != Acad::eOk) {
+                delete r;
+                m_st.fail(Acad::eDwgObjectImproperlyRead);
+                return nullptr;
+            }
+            r->setRotation(rot * kDegToRad);
+            return r;
         }
         if (type == "POINT") {
             double rotation = 0.0;
@@ -1619,7 +1689,7 @@ private:
     std::vector<DrawOrder> m_drawOrders;
     std::vector<std::pair<AcDbObjectId, std::uint64_t>> m_xdicts;
     // Caches of the entity loop.
-    AcDbObjectId m_lastBlock, m_lastLayer, m_byLayer, m_lastOwner;
+    AcDbObjectId m_lastBlock, m_lastLayer, m_byLayer, m_lastOwner, m_lastInsert;
     std::uint64_t m_lastOwnerHandle = 0;
     std::string_view m_lastLayerName;
     bool m_haveByLayer = false;

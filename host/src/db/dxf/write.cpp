@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../dbimpl.h"
+#include "host/db/dbblkref.h"
 #include "host/db/dbdict.h"
 #include "host/db/dbelipse.h"
 #include "host/db/dbents.h"
@@ -98,7 +99,7 @@ private:
     // ---- which objects go where ------------------------------------------------------
 
     // The kind of an object's class, looked up once per class.
-    enum class Kind { Other, Table, Record, Line, Ray, Arc, Circle, Text, Polyline, Ellipse, Point, OtherEntity };
+    enum class Kind { Other, Table, Record, Line, Ray, Arc, Circle, Text, Attribute, AttributeDefinition, BlockReference, Polyline, Ellipse, Point, OtherEntity };
 
     Kind kindOf(const AcDbObject* obj)
     {
@@ -110,7 +111,10 @@ private:
                  : AcDbRay::cast(obj)        ? Kind::Ray
                  : AcDbArc::cast(obj)        ? Kind::Arc
                  : AcDbCircle::cast(obj)     ? Kind::Circle
+                 : AcDbAttribute::cast(obj)  ? Kind::Attribute
+                 : AcDbAttributeDefinition::cast(obj) ? Kind::AttributeDefinition
                  : AcDbText::cast(obj)       ? Kind::Text
+                 : AcDbBlockReference::cast(obj) ? Kind::BlockReference
                  : AcDbPolyline::cast(obj)   ? Kind::Polyline
                  : AcDbEllipse::cast(obj)    ? Kind::Ellipse
                  : AcDbPoint::cast(obj)      ? Kind::Point
@@ -589,6 +593,94 @@ private:
             m_w.real(39, t);
     }
 
+    // The AcDbText part that texts, attributes and attribute definitions share.
+    void writeTextParts(AcDbText* t)
+    {
+        m_w.raw(100, "AcDbText");
+        thickness(t->thickness());
+        Ocs ocs(t->normal());
+        AcGePoint3d p = ocs.toOcs(t->position());
+        m_w.point(10, p.x, p.y, p.z);
+        m_w.real(40, t->height());
+        const ACHAR* s = t->textStringConst();
+        m_w.text(1, s ? s : L"");
+        if (t->rotation() != 0.0)
+            m_w.real(50, t->rotation() * kRadToDeg);
+        if (t->widthFactor() != 1.0)
+            m_w.real(41, t->widthFactor());
+        if (t->oblique() != 0.0)
+            m_w.real(51, t->oblique() * kRadToDeg);
+        if (isLive(t->textStyle()))
+            m_w.text(7, nameOf(t->textStyle()));
+        int mirror = (t->isMirroredInX() ? 2 : 0) | (t->isMirroredInY() ? 4 : 0);
+        if (mirror)
+            m_w.integer(71, mirror);
+        if (t->horizontalMode() != AcDb::kTextLeft)
+            m_w.integer(72, t->horizontalMode());
+        // The alignment point, when it matters or differs from the position (a reader
+        // without it takes the position).
+        const AcGePoint3d align = t->alignmentPoint(), pos = t->position();
+        if (!t->isDefaultAlignment() || align.x != pos.x || align.y != pos.y || align.z != pos.z) {
+            AcGePoint3d a2 = ocs.toOcs(align);
+            m_w.point(11, a2.x, a2.y, a2.z);
+        }
+        normal(t->normal());
+    }
+
+    // INSERT, then its attributes (owned by it) and the SEQEND that closes them.
+    Acad::ErrorStatus writeBlockReference(AcDbBlockReference* r, bool paper)
+    {
+        entityCommon("INSERT", r, paper);
+        m_w.raw(100, "AcDbBlockReference");
+        std::vector<AcDbEntity*> attributes;
+        const AcDbObjectIdArray& ids = r->attributeIds();
+        for (int i = 0; i < ids.length(); ++i) {
+            AcDbStub* stub = ids[i].stub();
+            if (stub && stub->object && !stub->object->isErased())
+                if (auto* a = AcDbEntity::cast(stub->object))
+                    attributes.push_back(a);
+        }
+        if (!attributes.empty())
+            m_w.integer(66, 1);
+        m_w.raw(2, encodedName(r->blockTableRecord()));
+        Ocs ocs(r->normal());
+        AcGePoint3d p = ocs.toOcs(r->position());
+        m_w.point(10, p.x, p.y, p.z);
+        double sx = 1, sy = 1, sz = 1;
+        r->getScale(sx, sy, sz);
+        if (sx != 1.0)
+            m_w.real(41, sx);
+        if (sy != 1.0)
+            m_w.real(42, sy);
+        if (sz != 1.0)
+            m_w.real(43, sz);
+        if (r->rotation() != 0.0)
+            m_w.real(50, r->rotation() * kRadToDeg);
+        normal(r->normal());
+        Acad::ErrorStatus es = writeXData(r);
+        if (es != Acad::eOk || attributes.empty())
+            return es;
+        const std::uint64_t block = m_blockHandle;
+        const std::uint64_t insert = r->handle().value();
+        m_blockHandle = insert;  // attributes are owned by their reference
+        for (AcDbEntity* a : attributes) {
+            es = writeEntity(a, paper);
+            if (es != Acad::eOk)
+                break;
+        }
+        m_blockHandle = block;
+        if (es != Acad::eOk)
+            return es;
+        m_w.raw(0, "SEQEND");
+        m_w.handle(5, extraHandle());
+        m_w.handle(330, insert);
+        m_w.raw(100, "AcDbEntity");
+        if (paper)
+            m_w.integer(67, 1);
+        m_w.raw(8, encodedName(r->layerId().isNull() ? m_impl.layerZero : r->layerId()));
+        return Acad::eOk;
+    }
+
     Acad::ErrorStatus writeEntity(AcDbEntity* e, bool paper)
     {
         ReadAccess ra(e);
@@ -631,38 +723,38 @@ private:
             m_w.point(10, p.x, p.y, p.z);
             m_w.real(40, c->radius());
             normal(c->normal());
-        } else if (kind == Kind::Text) {
+        } else if (kind == Kind::Text || kind == Kind::Attribute || kind == Kind::AttributeDefinition) {
             auto* t = static_cast<AcDbText*>(e);
-            entityCommon("TEXT", e, paper);
-            m_w.raw(100, "AcDbText");
-            thickness(t->thickness());
-            Ocs ocs(t->normal());
-            AcGePoint3d p = ocs.toOcs(t->position());
-            m_w.point(10, p.x, p.y, p.z);
-            m_w.real(40, t->height());
-            const ACHAR* s = t->textStringConst();
-            m_w.text(1, s ? s : L"");
-            if (t->rotation() != 0.0)
-                m_w.real(50, t->rotation() * kRadToDeg);
-            if (t->widthFactor() != 1.0)
-                m_w.real(41, t->widthFactor());
-            if (t->oblique() != 0.0)
-                m_w.real(51, t->oblique() * kRadToDeg);
-            if (isLive(t->textStyle()))
-                m_w.text(7, nameOf(t->textStyle()));
-            int mirror = (t->isMirroredInX() ? 2 : 0) | (t->isMirroredInY() ? 4 : 0);
-            if (mirror)
-                m_w.integer(71, mirror);
-            if (t->horizontalMode() != AcDb::kTextLeft)
-                m_w.integer(72, t->horizontalMode());
-            if (!t->isDefaultAlignment()) {
-                AcGePoint3d a2 = ocs.toOcs(t->alignmentPoint());
-                m_w.point(11, a2.x, a2.y, a2.z);
+            entityCommon(kind == Kind::Text ? "TEXT" : kind == Kind::Attribute ? "ATTRIB" : "ATTDEF", e, paper);
+            writeTextParts(t);
+            if (kind == Kind::Text) {
+                m_w.raw(100, "AcDbText");
+                if (t->verticalMode() != AcDb::kTextBase)
+                    m_w.integer(73, t->verticalMode());
+            } else if (kind == Kind::Attribute) {
+                auto* a = static_cast<AcDbAttribute*>(e);
+                m_w.raw(100, "AcDbAttribute");
+                m_w.integer(280, 0);
+                const ACHAR* tag = a->tagConst();
+                m_w.text(2, tag ? tag : L"");
+                m_w.integer(70, (a->isInvisible() ? 1 : 0) | (a->isConstant() ? 2 : 0));
+                if (t->verticalMode() != AcDb::kTextBase)
+                    m_w.integer(74, t->verticalMode());
+            } else {
+                auto* d = static_cast<AcDbAttributeDefinition*>(e);
+                m_w.raw(100, "AcDbAttributeDefinition");
+                m_w.integer(280, 0);
+                const ACHAR* prompt = d->promptConst();
+                m_w.text(3, prompt ? prompt : L"");
+                const ACHAR* tag = d->tagConst();
+                m_w.text(2, tag ? tag : L"");
+                m_w.integer(70, (d->isInvisible() ? 1 : 0) | (d->isConstant() ? 2 : 0) | (d->isVerifiable() ? 4 : 0) |
+                                    (d->isPreset() ? 8 : 0));
+                if (t->verticalMode() != AcDb::kTextBase)
+                    m_w.integer(74, t->verticalMode());
             }
-            normal(t->normal());
-            m_w.raw(100, "AcDbText");
-            if (t->verticalMode() != AcDb::kTextBase)
-                m_w.integer(73, t->verticalMode());
+        } else if (kind == Kind::BlockReference) {
+            return writeBlockReference(static_cast<AcDbBlockReference*>(e), paper);
         } else if (kind == Kind::Polyline) {
             auto* p = static_cast<AcDbPolyline*>(e);
             entityCommon("LWPOLYLINE", e, paper);
