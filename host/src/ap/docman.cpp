@@ -220,6 +220,13 @@ HINSTANCE& currentResource()
 // clears (level 19); the new session's first document wraps the new working database
 // (level 25).
 const bool s_resetRegistered = [] {
+    // The last session's documents and their databases go when the process ends.
+    host::sim::onShutdown(19, [] {
+        State& s = state();
+        while (!s.docs.empty())
+            destroyDocument(s.docs.back());
+        s.cur = s.active = nullptr;
+    });
     host::sim::onReset(19, [] {
         State& s = state();
         while (!s.docs.empty())

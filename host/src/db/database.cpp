@@ -563,6 +563,12 @@ const bool s_resetRegistered = [] {
         s_workingSet = true;
         workingDb() = new AcDbDatabase;
     });
+    // Databases still alive when the process ends (after the documents closed theirs).
+    host::sim::onShutdown(20, [] {
+        while (!liveDatabases().empty())
+            delete liveDatabases().back();
+        workingDb() = nullptr;
+    });
     return true;
 }();
 }  // namespace

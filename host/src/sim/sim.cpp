@@ -2,6 +2,7 @@
 #include "host/sim/sim.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 namespace host::sim {
@@ -21,6 +22,7 @@ struct PendingFault {
 struct State {
     std::vector<ShownItem> shown;
     std::vector<Hook> hooks;
+    std::vector<Hook> shutdownHooks;
     std::map<Fault, PendingFault> faults;
     unsigned session = 0;
 };
@@ -74,13 +76,32 @@ void notImplemented(const char* what)
     record(Shown::Note, text);
 }
 
-void onReset(int level, std::function<void()> hook)
+namespace {
+
+void insertByLevel(std::vector<Hook>& hooks, int level, std::function<void()> hook)
 {
-    auto& hooks = state().hooks;
     Hook h{level, std::move(hook)};
     auto at = std::upper_bound(hooks.begin(), hooks.end(), h,
                                [](const Hook& a, const Hook& b) { return a.level < b.level; });
     hooks.insert(at, std::move(h));
+}
+
+void runShutdown()
+{
+    for (const Hook& h : state().shutdownHooks)
+        h.fn();
+}
+
+}  // namespace
+
+void onReset(int level, std::function<void()> hook)
+{
+    insertByLevel(state().hooks, level, std::move(hook));
+}
+
+void onShutdown(int level, std::function<void()> hook)
+{
+    insertByLevel(state().shutdownHooks, level, std::move(hook));
 }
 
 void resetSession()
@@ -91,6 +112,10 @@ void resetSession()
     ++s.session;
     for (const Hook& h : s.hooks)
         h.fn();
+    // Registered after the hooks first ran, so it runs before the statics those hooks
+    // made are destroyed.
+    static const bool shutdownRegistered = (std::atexit(runShutdown), true);
+    (void)shutdownRegistered;
 }
 
 unsigned sessionNumber()

@@ -5,14 +5,25 @@
 #include "qzbase/frame/QzErrLog.h"
 #include "qzbase/frame/QzModule.h"
 #include "qzbase/frame/QzOpenAction.h"
+#include "qzbase/frame/QzArxVersion.h"
+#include "qzbase/frame/QzBaseConfig.h"
+#include "qzbase/editor/QzEdGuardZoom.h"
+#include "qzbase/editor/QzPtInputOffset.h"
 
 namespace {
 HINSTANCE s_hInstance = nullptr;
 
-// Destroys the module-wide singletons that exist, in the fixed unload order.
+// Destroys the module-wide singletons that exist, in the fixed unload order. Each step
+// does nothing when its singleton was never made. The version registry goes before the
+// configuration file because it writes its reports into that file, which is saved when
+// it is released.
 void ReleaseModuleServices()
 {
-    QzCls::oth::CErrLog::Release();
+    CManagePtOffset::Release();                  // point-offset manager
+    QzCls::cad::CZoomEByEnt::Release();          // zoom-to-entities singleton
+    CManageArxVersion::Release();                // module version registry
+    QzCls::oth::CErrLog::Release();              // command log
+    QzBaseConfig::Release();                     // configuration file, written back
     // The open-object registry reports what was left open through the command log,
     // which that report brings back; it is released once more after it.
     CQzAcDbOpenActionManage::Release();

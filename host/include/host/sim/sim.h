@@ -53,6 +53,10 @@ void onReset(int level, std::function<void()> hook);
 void resetSession();
 // Number of resets so far (areas use it to notice that state is stale).
 unsigned sessionNumber();
+// Areas that own heap state register a shutdown hook too; the hooks run once when the
+// process exits after a session was started, lowest level first, before the areas'
+// own statics are destroyed, so the last session leaves nothing behind.
+void onShutdown(int level, std::function<void()> hook);
 
 // ---- fault injection -----------------------------------------------------------------
 
