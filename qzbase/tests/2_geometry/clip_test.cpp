@@ -56,6 +56,21 @@ struct Polygon {
 };
 
 Polygon Square() { return Polygon::Chain({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}); }
+Polygon Diamond() { return Polygon::Chain({{0, -2}, {2, 0}, {0, 2}, {-2, 0}}); }
+// A disc of radius 2 made of two half circles.
+Polygon Disc()
+{
+    Polygon p;
+    p.Arc({0, 0}, 2, 0, kPi).Arc({0, 0}, 2, kPi, 2 * kPi);
+    return p;
+}
+// The square with its right side bulging out as a half circle.
+Polygon Bump()
+{
+    Polygon p;
+    p.Seg({1, -1}, {-1, -1}).Seg({-1, -1}, {-1, 1}).Seg({-1, 1}, {1, 1}).Arc({1, 0}, 1, -kPi / 2, kPi / 2);
+    return p;
+}
 
 class Clip : public QzLibTest {
 protected:
@@ -84,14 +99,7 @@ void ExpectNear(const AcGePoint2d& got, const AcGePoint2d& want, const std::stri
 // the ray from the point runs through a vertex or touches an arc.
 TEST(ClipParity, PointInsideAnswersZeroOutsideAnswersOne)
 {
-    Polygon square = Square();
-    Polygon diamond = Polygon::Chain({{0, -2}, {2, 0}, {0, 2}, {-2, 0}});
-    // A disc of radius 2 made of two half circles.
-    Polygon disc;
-    disc.Arc({0, 0}, 2, 0, kPi).Arc({0, 0}, 2, kPi, 2 * kPi);
-    // A square whose right side bulges out as a half circle.
-    Polygon bump;
-    bump.Seg({1, -1}, {-1, -1}).Seg({-1, -1}, {-1, 1}).Seg({-1, 1}, {1, 1}).Arc({1, 0}, 1, -kPi / 2, kPi / 2);
+    Polygon square = Square(), disc = Disc(), bump = Bump();
     struct Case {
         const char* name;
         Polygon* poly;
@@ -101,16 +109,34 @@ TEST(ClipParity, PointInsideAnswersZeroOutsideAnswersOne)
         {"inside the square", &square, {0, 0}, 0},
         {"right of the square", &square, {3, 0}, 1},
         {"left of the square", &square, {-3, 0}, 1},
+        {"inside the disc", &disc, {0.5, 0.5}, 0},
+        {"inside the bump", &bump, {1.5, 0}, 0},
+        {"right of the bump", &bump, {2.5, 0}, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Util::IsPointInPolygon(c.poly->curves, c.q), c.expected) << c.name;
+}
+
+// A ray through a vertex where two edges meet crosses the boundary once (or, where both
+// edges lie on one side, not at all), and a ray that only touches an arc does not cross.
+TEST(ClipParity, RegressionRayThroughAVertexOrTouchingAnArcCountsRight)
+{
+    Polygon diamond = Diamond(), disc = Disc(), bump = Bump();
+    struct Case {
+        const char* name;
+        Polygon* poly;
+        AcGePoint2d q;
+        int expected;
+    } cases[] = {
         {"inside the diamond level with its right vertex", &diamond, {0, 0}, 0},
         {"left of the diamond level with both vertices", &diamond, {-3, 0}, 1},
-        {"inside the diamond level with its top vertex", &diamond, {0, 1.999}, 0},
-        {"inside the disc", &disc, {0.5, 0.5}, 0},
+        {"inside the diamond just below its top vertex", &diamond, {0, 1.999}, 0},
+        {"left of the diamond level with its top vertex", &diamond, {-3, 2}, 1},
         {"inside the disc level with the arcs' joint", &disc, {0, 0}, 0},
         {"left of the disc level with its top", &disc, {-5, 2}, 1},
         {"left of the disc level with the joint", &disc, {-5, 0}, 1},
-        {"inside the bump", &bump, {1.5, 0}, 0},
-        {"right of the bump", &bump, {2.5, 0}, 1},
         {"left of the bump level with its top", &bump, {-3, 1}, 1},
+        {"inside the bump level with the arc's joint to the top edge", &bump, {0, 1 - 1e-13}, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Util::IsPointInPolygon(c.poly->curves, c.q), c.expected) << c.name;
@@ -228,9 +254,9 @@ TEST_F(Clip, CornerHitByTwoEdgesCountsOnce)
 
 // A segment that touches the diamond's tip from outside and then crosses it keeps only
 // the part inside.
-TEST_F(Clip, TouchingAVertexFromOutsideMakesNoPiece)
+TEST_F(Clip, RegressionTouchingAVertexFromOutsideMakesNoPiece)
 {
-    Polygon diamond = Polygon::Chain({{0, -2}, {2, 0}, {0, 2}, {-2, 0}});
+    Polygon diamond = Diamond();
     AcGeLineSeg2d touch(P(-4, 2), P(4, 2));
     std::vector<std::unique_ptr<AcGeCurve2d>> out;
     EXPECT_EQ(Run(diamond, touch, out), 1);
