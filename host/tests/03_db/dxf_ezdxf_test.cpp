@@ -155,6 +155,14 @@ TEST_F(DxfEzdxf, HostFileOpensAuditsCleanAndHoldsTheSameContent)
     json += "{\"handle\": " + hx(s.attrib) + ", \"type\": \"ATTRIB\", \"attribs\": {\"tag\": \"TAG1\", \"text\": " + js(L"A-01 编号") + ", \"flags\": 1}},";
     json += "{\"handle\": " + hx(s.attdef) + ", \"type\": \"ATTDEF\", \"attribs\": {\"tag\": \"TAG1\","
             " \"prompt\": " + js(L"输入编号") + ", \"text\": " + js(L"默认") + ", \"flags\": 4, \"valign\": 1}},";
+    std::wstring contents;
+    for (int i = 0; i < 40; ++i)
+        contents += L"第" + std::to_wstring(i) + L"行 line\\P";
+    json += "{\"handle\": " + hx(s.mtext) + ", \"type\": \"MTEXT\", \"mtext\": " + js(contents) +
+            ", \"attribs\": {\"insert\": [30.0, 40.0, 0.0], \"char_height\": 3.5, \"width\": 80.0,"
+            " \"attachment_point\": 5}},";
+    json += "{\"handle\": " + hx(s.solid) + ", \"type\": \"SOLID\", \"attribs\": {\"vtx1\": [2.0, 0.0, 0.0],"
+            " \"vtx3\": [2.0, 1.0, 0.0]}},";
     json += "{\"handle\": " + hx(s.blockLine) + ", \"type\": \"LINE\", \"attribs\": {\"end\": [1.0, 1.0, 0.0]}},";
     json += "{\"handle\": " + hx(s.paperLine) + ", \"type\": \"LINE\", \"attribs\": {\"end\": [0.0, 9.0, 0.0],"
             " \"paperspace\": 1}}";

@@ -6,6 +6,8 @@
 
 #include "host/db/dbblkref.h"
 #include "host/db/dbelipse.h"
+#include "host/db/dbmtext.h"
+#include "host/db/dbsolid.h"
 #include "host/db/detail/internals.h"
 #include "host/db/dxf/chain.h"
 #include "host/db/dxf/drawing.h"
@@ -197,6 +199,22 @@ Sample makeSample()
                                     0.25, 4.0);
     ellipse->setDatabaseDefaults(db);
     s.ellipse = handleOf(append(ms, ellipse));
+
+    auto* solid = new AcDbSolid(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0), AcGePoint3d(0, 1, 0), AcGePoint3d(2, 1, 0));
+    solid->setDatabaseDefaults(db);
+    s.solid = handleOf(append(ms, solid));
+
+    auto* mtext = new AcDbMText;
+    mtext->setDatabaseDefaults(db);
+    mtext->setLocation(AcGePoint3d(30, 40, 0));
+    mtext->setTextHeight(3.5);
+    mtext->setWidth(80);
+    mtext->setAttachment(AcDbMText::kMiddleCenter);
+    std::wstring contents;
+    for (int i = 0; i < 40; ++i)
+        contents += L"第" + std::to_wstring(i) + L"行 line\\P";
+    mtext->setContents(contents.c_str());
+    s.mtext = handleOf(append(ms, mtext));
 
     auto* point = new AcDbPoint(AcGePoint3d(7, 8, 9));
     point->setDatabaseDefaults(db);
@@ -437,6 +455,22 @@ void sameEntity(AcDbEntity* a, AcDbEntity* b, AcDbHandle h)
         EXPECT_EQ(x->radiusRatio(), y->radiusRatio());
         EXPECT_NEAR(x->startAngle(), y->startAngle(), 1e-12);
         EXPECT_NEAR(x->endAngle(), y->endAngle(), 1e-12);
+    } else if (auto* x = AcDbSolid::cast(a)) {
+        auto* y = AcDbSolid::cast(b);
+        for (Adesk::UInt16 i = 0; i < 4; ++i) {
+            AcGePoint3d p, q;
+            x->getPointAt(i, p);
+            y->getPointAt(i, q);
+            near(p, q, "corner", h);
+        }
+    } else if (auto* x = AcDbMText::cast(a)) {
+        auto* y = AcDbMText::cast(b);
+        EXPECT_EQ(wide(x->contentsConst()), wide(y->contentsConst()));
+        near(x->location(), y->location(), "location", h);
+        EXPECT_EQ(x->textHeight(), y->textHeight());
+        EXPECT_EQ(x->width(), y->width());
+        EXPECT_EQ(x->attachment(), y->attachment());
+        EXPECT_EQ(x->lineSpacingFactor(), y->lineSpacingFactor());
     } else if (auto* x = AcDbPoint::cast(a)) {
         auto* y = AcDbPoint::cast(b);
         near(x->position(), y->position(), "position", h);

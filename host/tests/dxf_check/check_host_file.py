@@ -8,7 +8,7 @@ EXPECTED holds
   "layers":   [{"name", "color", "linetype", "lineweight", "on", "frozen", "locked",
                 "transparency"?}]               every key but "name" optional
   "entities": [{"handle", "type", "layer"?, "owner"?, "attribs": {ezdxf name: value},
-                "attribs_of_insert"?: [handle...],
+                "attribs_of_insert"?: [handle...], "mtext"?: the MTEXT contents,
                 "points"?: [[x, y, bulge]...], "xdata"?: {app: [[code, value]...]},
                 "xrecords"?: {key: [[code, value]...]}}]
   "named":    [{"path": [dict key, ...], "xrecord": [[code, value]...]}]
@@ -113,6 +113,8 @@ def main():
             got = [list(p) for p in e.get_points("xyb")]
             if not same(got, ent["points"]):
                 problems.append(f"{where} points: got {got}, want {ent['points']}")
+        if "mtext" in ent and text(e.text) != ent["mtext"]:
+            problems.append(f"{where} text: got {text(e.text)!r}, want {ent['mtext']!r}")
         if "attribs_of_insert" in ent:
             got = [a.dxf.handle for a in e.attribs]
             if got != ent["attribs_of_insert"]:

@@ -22,7 +22,9 @@
 #include "host/db/dbdict.h"
 #include "host/db/dbelipse.h"
 #include "host/db/dbents.h"
+#include "host/db/dbmtext.h"
 #include "host/db/dbpl.h"
+#include "host/db/dbsolid.h"
 #include "host/db/dbsort.h"
 #include "host/db/detail/internals.h"
 #include "host/db/dxf/chain.h"
@@ -307,7 +309,8 @@ private:
     static bool isEntityType(std::string_view t)
     {
         return t == "LINE" || t == "RAY" || t == "ARC" || t == "CIRCLE" || t == "TEXT" || t == "LWPOLYLINE" ||
-               t == "ELLIPSE" || t == "POINT" || t == "INSERT" || t == "ATTRIB" || t == "ATTDEF";
+               t == "ELLIPSE" || t == "POINT" || t == "INSERT" || t == "ATTRIB" || t == "ATTDEF" ||
+               t == "SOLID" || t == "MTEXT";
     }
 
     Acad::ErrorStatus indexHandles()
@@ -1398,6 +1401,54 @@ private:
             }
             r->setRotation(rot * kDegToRad);
             return r;
+        }
+        if (type == "SOLID") {
+            AcGePoint3d corner[4];
+            for (std::size_t k = 0; k < n; ++k) {
+                int code = b[k].code;
+                if (code >= 10 && code <= 13) corner[code - 10].x = real(b[k]);
+                else if (code >= 20 && code <= 23) corner[code - 20].y = real(b[k]);
+                else if (code >= 30 && code <= 33) corner[code - 30].z = real(b[k]);
+                else geometry(code, b[k]);
+            }
+            Ocs ocs(nrm.asVector());
+            auto* so = new AcDbSolid(ocs.toWcs(corner[0]), ocs.toWcs(corner[1]), ocs.toWcs(corner[2]),
+                                     ocs.toWcs(corner[3]));
+            so->setNormal(nrm.asVector());
+            so->setThickness(thick);
+            return so;
+        }
+        if (type == "MTEXT") {
+            std::wstring contents, last;
+            AcDbObjectId style;
+            double rot = 0, spacing = 1, width = 0;
+            int attach = 1;
+            for (std::size_t k = 0; k < n; ++k) {
+                int code = b[k].code;
+                if (code == 3) contents += text(b[k]);
+                else if (code == 1) last = text(b[k]);
+                else if (code == 7) style = recordNamed(m_styles, text(b[k]));
+                else if (code == 50) rot = real(b[k]);
+                else if (code == 44) spacing = real(b[k]);
+                else if (code == 41) width = real(b[k]);
+                else if (code == 71) attach = integer(b[k]);
+                else geometry(code, b[k]);
+            }
+            auto* mt = new AcDbMText;
+            mt->setNormal(nrm.asVector());
+            mt->setLocation(p10);
+            if (r40 > 0.0)
+                mt->setTextHeight(r40);
+            mt->setWidth(width);
+            if (attach >= 1 && attach <= 9)
+                mt->setAttachment(static_cast<AcDbMText::AttachmentPoint>(attach));
+            mt->setContents((contents + last).c_str());
+            mt->setRotation(rot * kDegToRad);
+            if (spacing > 0)
+                mt->setLineSpacingFactor(spacing);
+            if (!style.isNull())
+                mt->setTextStyle(style);
+            return mt;
         }
         if (type == "POINT") {
             double rotation = 0.0;

@@ -17,7 +17,9 @@
 #include "host/db/dbdict.h"
 #include "host/db/dbelipse.h"
 #include "host/db/dbents.h"
+#include "host/db/dbmtext.h"
 #include "host/db/dbpl.h"
+#include "host/db/dbsolid.h"
 #include "host/db/dbsort.h"
 #include "host/db/detail/internals.h"
 #include "host/db/dxf/chain.h"
@@ -99,7 +101,7 @@ private:
     // ---- which objects go where ------------------------------------------------------
 
     // The kind of an object's class, looked up once per class.
-    enum class Kind { Other, Table, Record, Line, Ray, Arc, Circle, Text, Attribute, AttributeDefinition, BlockReference, Polyline, Ellipse, Point, OtherEntity };
+    enum class Kind { Other, Table, Record, Line, Ray, Arc, Circle, Text, Attribute, AttributeDefinition, BlockReference, Polyline, Ellipse, Point, Solid, MText, OtherEntity };
 
     Kind kindOf(const AcDbObject* obj)
     {
@@ -118,6 +120,8 @@ private:
                  : AcDbPolyline::cast(obj)   ? Kind::Polyline
                  : AcDbEllipse::cast(obj)    ? Kind::Ellipse
                  : AcDbPoint::cast(obj)      ? Kind::Point
+                 : AcDbSolid::cast(obj)      ? Kind::Solid
+                 : AcDbMText::cast(obj)      ? Kind::MText
                  : AcDbEntity::cast(obj)     ? Kind::OtherEntity
                  : AcDbSymbolTable::cast(obj) ? Kind::Table
                  : AcDbSymbolTableRecord::cast(obj) ? Kind::Record
@@ -784,6 +788,42 @@ private:
                     m_w.real(42, b);
             }
             normal(p->normal());
+        } else if (kind == Kind::Solid) {
+            auto* so = static_cast<AcDbSolid*>(e);
+            entityCommon("SOLID", e, paper);
+            m_w.raw(100, "AcDbTrace");
+            Ocs ocs(so->normal());
+            for (Adesk::UInt16 i = 0; i < 4; ++i) {
+                AcGePoint3d p;
+                so->getPointAt(i, p);
+                p = ocs.toOcs(p);
+                m_w.point(10 + i, p.x, p.y, p.z);
+            }
+            thickness(so->thickness());
+            normal(so->normal());
+        } else if (kind == Kind::MText) {
+            auto* mt = static_cast<AcDbMText*>(e);
+            entityCommon("MTEXT", e, paper);
+            m_w.raw(100, "AcDbMText");
+            AcGePoint3d p = mt->location();
+            m_w.point(10, p.x, p.y, p.z);
+            m_w.real(40, mt->textHeight());
+            m_w.real(41, mt->width());
+            m_w.integer(71, static_cast<int>(mt->attachment()));
+            m_w.integer(72, 1);
+            // Contents in pieces of at most 250 characters: the last under 1, the others 3.
+            std::wstring_view all = mt->contentsConst() ? mt->contentsConst() : L"";
+            while (all.size() > 250) {
+                m_w.text(3, all.substr(0, 250));
+                all.remove_prefix(250);
+            }
+            m_w.text(1, all);
+            if (isLive(mt->textStyle()))
+                m_w.text(7, nameOf(mt->textStyle()));
+            normal(mt->normal());
+            if (mt->rotation() != 0.0)
+                m_w.real(50, mt->rotation() * kRadToDeg);
+            m_w.real(44, mt->lineSpacingFactor());
         } else if (kind == Kind::Point) {
             auto* pt = static_cast<AcDbPoint*>(e);
             entityCommon("POINT", e, paper);
