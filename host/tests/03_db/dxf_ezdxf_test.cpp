@@ -161,6 +161,7 @@ TEST_F(DxfEzdxf, HostFileOpensAuditsCleanAndHoldsTheSameContent)
     json += "{\"handle\": " + hx(s.mtext) + ", \"type\": \"MTEXT\", \"mtext\": " + js(contents) +
             ", \"attribs\": {\"insert\": [30.0, 40.0, 0.0], \"char_height\": 3.5, \"width\": 80.0,"
             " \"attachment_point\": 5}},";
+    json += "{\"handle\": " + hx(s.polyline2d) + ", \"type\": \"POLYLINE\", \"attribs\": {\"flags\": 1}},";
     json += "{\"handle\": " + hx(s.solid) + ", \"type\": \"SOLID\", \"attribs\": {\"vtx1\": [2.0, 0.0, 0.0],"
             " \"vtx3\": [2.0, 1.0, 0.0]}},";
     json += "{\"handle\": " + hx(s.blockLine) + ", \"type\": \"LINE\", \"attribs\": {\"end\": [1.0, 1.0, 0.0]}},";

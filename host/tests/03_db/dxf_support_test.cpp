@@ -204,6 +204,18 @@ Sample makeSample()
     solid->setDatabaseDefaults(db);
     s.solid = handleOf(append(ms, solid));
 
+    AcGePoint3dArray pts;
+    pts.append(AcGePoint3d(0, 0, 0));
+    pts.append(AcGePoint3d(5, 0, 0));
+    pts.append(AcGePoint3d(5, 5, 0));
+    AcGeDoubleArray pbulges;
+    pbulges.append(0.0);
+    pbulges.append(0.5);
+    pbulges.append(0.0);
+    auto* pl2 = new AcDb2dPolyline(AcDb::k2dSimplePoly, pts, 2.0, true, 0.0, 0.0, &pbulges);
+    pl2->setDatabaseDefaults(db);
+    s.polyline2d = handleOf(append(ms, pl2));
+
     auto* mtext = new AcDbMText;
     mtext->setDatabaseDefaults(db);
     mtext->setLocation(AcGePoint3d(30, 40, 0));
@@ -455,6 +467,23 @@ void sameEntity(AcDbEntity* a, AcDbEntity* b, AcDbHandle h)
         EXPECT_EQ(x->radiusRatio(), y->radiusRatio());
         EXPECT_NEAR(x->startAngle(), y->startAngle(), 1e-12);
         EXPECT_NEAR(x->endAngle(), y->endAngle(), 1e-12);
+    } else if (auto* x = AcDb2dPolyline::cast(a)) {
+        auto* y = AcDb2dPolyline::cast(b);
+        EXPECT_EQ(x->polyType(), y->polyType());
+        EXPECT_EQ(x->isClosed(), y->isClosed());
+        EXPECT_EQ(x->elevation(), y->elevation());
+        ASSERT_EQ(x->shape().numVerts(), y->shape().numVerts());
+        for (unsigned i = 0; i < x->shape().numVerts(); ++i) {
+            AcGePoint2d p, q;
+            double b1 = 0, b2 = 0;
+            x->shape().getPointAt(i, p);
+            y->shape().getPointAt(i, q);
+            x->shape().getBulgeAt(i, b1);
+            y->shape().getBulgeAt(i, b2);
+            EXPECT_EQ(p.x, q.x);
+            EXPECT_EQ(p.y, q.y);
+            EXPECT_EQ(b1, b2);
+        }
     } else if (auto* x = AcDbSolid::cast(a)) {
         auto* y = AcDbSolid::cast(b);
         for (Adesk::UInt16 i = 0; i < 4; ++i) {

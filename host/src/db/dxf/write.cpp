@@ -101,7 +101,7 @@ private:
     // ---- which objects go where ------------------------------------------------------
 
     // The kind of an object's class, looked up once per class.
-    enum class Kind { Other, Table, Record, Line, Ray, Arc, Circle, Text, Attribute, AttributeDefinition, BlockReference, Polyline, Ellipse, Point, Solid, MText, OtherEntity };
+    enum class Kind { Other, Table, Record, Line, Ray, Arc, Circle, Text, Attribute, AttributeDefinition, BlockReference, Polyline, Polyline2d, Ellipse, Point, Solid, MText, OtherEntity };
 
     Kind kindOf(const AcDbObject* obj)
     {
@@ -121,6 +121,7 @@ private:
                  : AcDbEllipse::cast(obj)    ? Kind::Ellipse
                  : AcDbPoint::cast(obj)      ? Kind::Point
                  : AcDbSolid::cast(obj)      ? Kind::Solid
+                 : AcDb2dPolyline::cast(obj) ? Kind::Polyline2d
                  : AcDbMText::cast(obj)      ? Kind::MText
                  : AcDbEntity::cast(obj)     ? Kind::OtherEntity
                  : AcDbSymbolTable::cast(obj) ? Kind::Table
@@ -685,6 +686,61 @@ private:
         return Acad::eOk;
     }
 
+    // POLYLINE, one VERTEX per vertex and the closing SEQEND; the vertices, which the
+    // host keeps inside the polyline, take handles from the seed upwards.
+    Acad::ErrorStatus writePolyline2d(AcDb2dPolyline* pl, bool paper)
+    {
+        entityCommon("POLYLINE", pl, paper);
+        m_w.raw(100, "AcDb2dPolyline");
+        m_w.integer(66, 1);
+        m_w.point(10, 0.0, 0.0, pl->elevation());
+        thickness(pl->thickness());
+        int flags = pl->isClosed() ? 1 : 0, curve = 0;
+        switch (pl->polyType()) {
+        case AcDb::k2dFitCurvePoly: flags |= 2; break;
+        case AcDb::k2dQuadSplinePoly: flags |= 4; curve = 5; break;
+        case AcDb::k2dCubicSplinePoly: flags |= 4; curve = 6; break;
+        default: break;
+        }
+        m_w.integer(70, flags);
+        if (curve)
+            m_w.integer(75, curve);
+        normal(pl->normal());
+        Acad::ErrorStatus es = writeXData(pl);
+        if (es != Acad::eOk)
+            return es;
+        const std::uint64_t owner = pl->handle().value();
+        const std::string& layer = encodedName(pl->layerId().isNull() ? m_impl.layerZero : pl->layerId());
+        const AcDbPolyline& shape = pl->shape();
+        for (unsigned i = 0; i < shape.numVerts(); ++i) {
+            AcGePoint2d pt;
+            double bulge = 0.0;
+            shape.getPointAt(i, pt);
+            shape.getBulgeAt(i, bulge);
+            m_w.raw(0, "VERTEX");
+            m_w.handle(5, extraHandle());
+            m_w.handle(330, owner);
+            m_w.raw(100, "AcDbEntity");
+            if (paper)
+                m_w.integer(67, 1);
+            m_w.raw(8, layer);
+            m_w.raw(100, "AcDbVertex");
+            m_w.raw(100, "AcDb2dVertex");
+            m_w.point(10, pt.x, pt.y, 0.0);
+            if (bulge != 0.0)
+                m_w.real(42, bulge);
+            m_w.integer(70, 0);
+        }
+        m_w.raw(0, "SEQEND");
+        m_w.handle(5, extraHandle());
+        m_w.handle(330, owner);
+        m_w.raw(100, "AcDbEntity");
+        if (paper)
+            m_w.integer(67, 1);
+        m_w.raw(8, layer);
+        return Acad::eOk;
+    }
+
     Acad::ErrorStatus writeEntity(AcDbEntity* e, bool paper)
     {
         ReadAccess ra(e);
@@ -788,6 +844,8 @@ private:
                     m_w.real(42, b);
             }
             normal(p->normal());
+        } else if (kind == Kind::Polyline2d) {
+            return writePolyline2d(static_cast<AcDb2dPolyline*>(e), paper);
         } else if (kind == Kind::Solid) {
             auto* so = static_cast<AcDbSolid*>(e);
             entityCommon("SOLID", e, paper);
