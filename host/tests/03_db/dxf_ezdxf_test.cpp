@@ -12,6 +12,7 @@
 #include "dxf_fixture.h"
 #include "host/db/dbblkref.h"
 #include "host/db/dbdict.h"
+#include "host/db/dbhatch.h"
 #include "host/db/dbelipse.h"
 #include "host/db/dbents.h"
 #include "host/db/dbpl.h"
@@ -162,6 +163,8 @@ TEST_F(DxfEzdxf, HostFileOpensAuditsCleanAndHoldsTheSameContent)
             ", \"attribs\": {\"insert\": [30.0, 40.0, 0.0], \"char_height\": 3.5, \"width\": 80.0,"
             " \"attachment_point\": 5}},";
     json += "{\"handle\": " + hx(s.polyline2d) + ", \"type\": \"POLYLINE\", \"attribs\": {\"flags\": 1}},";
+    json += "{\"handle\": " + hx(s.hatch) + ", \"type\": \"HATCH\", \"attribs\": {\"pattern_name\": \"ANSI31\","
+            " \"solid_fill\": 0, \"pattern_scale\": 2.0, \"pattern_angle\": " + num(0.5 * deg) + "}},";
     json += "{\"handle\": " + hx(s.solid) + ", \"type\": \"SOLID\", \"attribs\": {\"vtx1\": [2.0, 0.0, 0.0],"
             " \"vtx3\": [2.0, 1.0, 0.0]}},";
     json += "{\"handle\": " + hx(s.blockLine) + ", \"type\": \"LINE\", \"attribs\": {\"end\": [1.0, 1.0, 0.0]}},";
@@ -274,7 +277,7 @@ TEST_F(DxfEzdxf, EzdxfDrawingLoadsWithTheSameContent)
     // The other entities of model space, in file order.
     AcDbBlockTableRecord* ms = nullptr;
     ASSERT_EQ(Acad::eOk, acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForRead));
-    int arcs = 0, texts = 0, plines = 0, ellipses = 0, refs = 0;
+    int arcs = 0, texts = 0, plines = 0, ellipses = 0, refs = 0, hatches = 0;
     const double rad = 3.14159265358979323846 / 180.0;
     for (int i = 0; i < ms->entityIds().length(); ++i) {
         AcDbEntity* e = nullptr;
@@ -290,6 +293,21 @@ TEST_F(DxfEzdxf, EzdxfDrawingLoadsWithTheSameContent)
             EXPECT_STREQ(L"注释 text", t->textStringConst());
             EXPECT_EQ(2.5, t->height());
             EXPECT_NEAR(30 * rad, t->rotation(), 1e-12);
+        } else if (auto* h = AcDbHatch::cast(e)) {
+            ++hatches;
+            ASSERT_EQ(1, h->numLoops());
+            Adesk::Int32 type = 0;
+            AcGePoint2dArray v;
+            AcGeDoubleArray bu;
+            ASSERT_EQ(Acad::eOk, h->getLoopAt(0, type, v, bu));
+            ASSERT_EQ(4, v.length());
+            const double want[4][3] = {{0, 0, 0}, {10, 0, 1}, {10, 10, 0}, {0, 10, 0}};
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_NEAR(want[i][0], v[i].x, 1e-9) << i;
+                EXPECT_NEAR(want[i][1], v[i].y, 1e-9) << i;
+                EXPECT_NEAR(want[i][2], bu[i], 1e-9) << "bulge " << i;
+            }
+            EXPECT_TRUE(h->isSolidFill());
         } else if (auto* ref = AcDbBlockReference::cast(e)) {
             ++refs;
             EXPECT_EQ(AcGePoint3d(50, 50, 0), ref->position());
@@ -331,6 +349,7 @@ TEST_F(DxfEzdxf, EzdxfDrawingLoadsWithTheSameContent)
     EXPECT_EQ(1, plines);
     EXPECT_EQ(1, ellipses);
     EXPECT_EQ(1, refs);
+    EXPECT_EQ(1, hatches);
 
     AcDbDictionary* nod = nullptr;
     ASSERT_EQ(Acad::eOk, db.getNamedObjectsDictionary(nod, AcDb::kForRead));
@@ -361,8 +380,8 @@ TEST_F(DxfEzdxf, EzdxfDrawingLoadsWithTheSameContent)
     AcDbObjectIdArray order;
     EXPECT_EQ(Acad::eOk, AcDbSortentsTable::cast(so)->getFullDrawOrder(order));
     so->close();
-    ASSERT_EQ(7, order.length());
-    EXPECT_EQ(lineId, order[6]);
+    ASSERT_EQ(8, order.length());
+    EXPECT_EQ(lineId, order[7]);
     EXPECT_EQ(circleId, order[0]);
 
     // And what the host makes of it saves and reloads unchanged, and ezdxf still reads it.

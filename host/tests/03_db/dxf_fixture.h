@@ -14,7 +14,7 @@ namespace dxftest {
 // Handles of the sample's objects that tests look at.
 struct Sample {
     AcDbDatabase* db = nullptr;  // owned by the caller (delete)
-    AcDbHandle line, arc, circle, text, polyline, ray, ellipse, point, solid, mtext, polyline2d, insert, attrib, attdef, paperLine,
+    AcDbHandle line, arc, circle, text, polyline, ray, ellipse, point, solid, mtext, polyline2d, hatch, insert, attrib, attdef, paperLine,
         blockLine, erased;
     AcDbHandle walls, grid, dashed, style, xrecord, namedDict, namedRow, sortents;
 };

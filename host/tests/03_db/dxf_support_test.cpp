@@ -6,6 +6,7 @@
 
 #include "host/db/dbblkref.h"
 #include "host/db/dbelipse.h"
+#include "host/db/dbhatch.h"
 #include "host/db/dbmtext.h"
 #include "host/db/dbsolid.h"
 #include "host/db/detail/internals.h"
@@ -215,6 +216,27 @@ Sample makeSample()
     auto* pl2 = new AcDb2dPolyline(AcDb::k2dSimplePoly, pts, 2.0, true, 0.0, 0.0, &pbulges);
     pl2->setDatabaseDefaults(db);
     s.polyline2d = handleOf(append(ms, pl2));
+
+    auto* hatch = new AcDbHatch;
+    hatch->setDatabaseDefaults(db);
+    AcGePoint2dArray outer, inner;
+    AcGeDoubleArray outerBulges, innerBulges;
+    outer.append(AcGePoint2d(0, 0));
+    outer.append(AcGePoint2d(10, 0));
+    outer.append(AcGePoint2d(10, 10));
+    outer.append(AcGePoint2d(0, 10));
+    for (int i = 0; i < 4; ++i)
+        outerBulges.append(0.0);
+    inner.append(AcGePoint2d(4, 5));
+    inner.append(AcGePoint2d(6, 5));
+    innerBulges.append(1.0);
+    innerBulges.append(1.0);
+    EXPECT_EQ(Acad::eOk, hatch->appendLoop(AcDbHatch::kExternal, outer, outerBulges));
+    EXPECT_EQ(Acad::eOk, hatch->appendLoop(AcDbHatch::kDefault, inner, innerBulges));
+    hatch->setPattern(AcDbHatch::kPreDefined, L"ANSI31");
+    hatch->setPatternScale(2.0);
+    hatch->setPatternAngle(0.5);
+    s.hatch = handleOf(append(ms, hatch));
 
     auto* mtext = new AcDbMText;
     mtext->setDatabaseDefaults(db);
@@ -483,6 +505,28 @@ void sameEntity(AcDbEntity* a, AcDbEntity* b, AcDbHandle h)
             EXPECT_EQ(p.x, q.x);
             EXPECT_EQ(p.y, q.y);
             EXPECT_EQ(b1, b2);
+        }
+    } else if (auto* x = AcDbHatch::cast(a)) {
+        auto* y = AcDbHatch::cast(b);
+        EXPECT_EQ(wide(x->patternName()), wide(y->patternName()));
+        EXPECT_EQ(x->patternType(), y->patternType());
+        EXPECT_EQ(x->patternScale(), y->patternScale());
+        EXPECT_NEAR(x->patternAngle(), y->patternAngle(), 1e-12);
+        EXPECT_EQ(x->hatchStyle(), y->hatchStyle());
+        ASSERT_EQ(x->numLoops(), y->numLoops());
+        for (int i = 0; i < x->numLoops(); ++i) {
+            Adesk::Int32 t1 = 0, t2 = 0;
+            AcGePoint2dArray v1, v2;
+            AcGeDoubleArray b1, b2;
+            x->getLoopAt(i, t1, v1, b1);
+            y->getLoopAt(i, t2, v2, b2);
+            EXPECT_EQ(t1, t2) << "loop " << i;
+            ASSERT_EQ(v1.length(), v2.length()) << "loop " << i;
+            for (int k = 0; k < v1.length(); ++k) {
+                EXPECT_EQ(v1[k].x, v2[k].x);
+                EXPECT_EQ(v1[k].y, v2[k].y);
+                EXPECT_EQ(k < b1.length() ? b1[k] : 0.0, k < b2.length() ? b2[k] : 0.0);
+            }
         }
     } else if (auto* x = AcDbSolid::cast(a)) {
         auto* y = AcDbSolid::cast(b);

@@ -13,6 +13,8 @@ usage: make_sample.py OUT.dxf
   ELLIPSE centre (1,2), major axis (3,1), ratio 0.4, parameters 0.5 to 2.5
   LWPOLYLINE (0,0) b0.5, (4,0) b0, (4,3) b-1, closed, constant width 0
   a named-objects entry "QZ_DICT" dictionary holding the xrecord "ROW": 1 "v", 70 1
+  a solid HATCH whose edge path runs (0,0)-(10,0), a half circle about (10,5) to
+  (10,10), then (0,10) and back
   a block "BOX" (a line, an attribute definition "NO" with prompt "编号") and a
   reference to it at (50,50) with the attribute NO = "7"
   a draw order of model space in which the line is drawn last
@@ -44,6 +46,12 @@ def main():
     msp.add_ellipse((1, 2), major_axis=(3, 1), ratio=0.4, start_param=0.5, end_param=2.5)
     msp.add_lwpolyline([(0, 0, 0, 0, 0.5), (4, 0, 0, 0, 0), (4, 3, 0, 0, -1)], format="xyseb",
                        close=True)
+    hatch = msp.add_hatch(color=2)
+    edges = hatch.paths.add_edge_path()
+    edges.add_line((0, 0), (10, 0))
+    edges.add_arc((10, 5), radius=5, start_angle=-90, end_angle=90, ccw=True)
+    edges.add_line((10, 10), (0, 10))
+    edges.add_line((0, 10), (0, 0))
     box = doc.blocks.new("BOX")
     box.add_line((0, 0), (1, 0))
     box.add_attdef("NO", (0, 1), dxfattribs={"prompt": "编号", "height": 0.5})

@@ -16,6 +16,7 @@
 #include "host/db/dbblkref.h"
 #include "host/db/dbdict.h"
 #include "host/db/dbelipse.h"
+#include "host/db/dbhatch.h"
 #include "host/db/dbents.h"
 #include "host/db/dbmtext.h"
 #include "host/db/dbpl.h"
@@ -101,7 +102,7 @@ private:
     // ---- which objects go where ------------------------------------------------------
 
     // The kind of an object's class, looked up once per class.
-    enum class Kind { Other, Table, Record, Line, Ray, Arc, Circle, Text, Attribute, AttributeDefinition, BlockReference, Polyline, Polyline2d, Ellipse, Point, Solid, MText, OtherEntity };
+    enum class Kind { Other, Table, Record, Line, Ray, Arc, Circle, Text, Attribute, AttributeDefinition, BlockReference, Polyline, Polyline2d, Ellipse, Point, Solid, MText, Hatch, OtherEntity };
 
     Kind kindOf(const AcDbObject* obj)
     {
@@ -121,6 +122,7 @@ private:
                  : AcDbEllipse::cast(obj)    ? Kind::Ellipse
                  : AcDbPoint::cast(obj)      ? Kind::Point
                  : AcDbSolid::cast(obj)      ? Kind::Solid
+                 : AcDbHatch::cast(obj)      ? Kind::Hatch
                  : AcDb2dPolyline::cast(obj) ? Kind::Polyline2d
                  : AcDbMText::cast(obj)      ? Kind::MText
                  : AcDbEntity::cast(obj)     ? Kind::OtherEntity
@@ -686,6 +688,58 @@ private:
         return Acad::eOk;
     }
 
+    // HATCH with every loop as a polyline path (the host keeps loops as vertex and bulge
+    // paths), its boundary objects, style and pattern.
+    void writeHatch(AcDbHatch* h, bool paper)
+    {
+        entityCommon("HATCH", h, paper);
+        m_w.raw(100, "AcDbHatch");
+        m_w.point(10, 0.0, 0.0, h->elevation());
+        AcGeVector3d n = h->normal();
+        m_w.point(210, n.x, n.y, n.z);
+        const ACHAR* name = h->patternName();
+        m_w.text(2, name ? name : L"");
+        m_w.integer(70, h->isSolidFill() ? 1 : 0);
+        m_w.integer(71, h->associative() ? 1 : 0);
+        m_w.integer(91, h->numLoops());
+        for (int i = 0; i < h->numLoops(); ++i) {
+            Adesk::Int32 type = 0;
+            AcGePoint2dArray vertices;
+            AcGeDoubleArray bulges;
+            h->getLoopAt(i, type, vertices, bulges);
+            bool anyBulge = false;
+            for (int k = 0; k < bulges.length(); ++k)
+                anyBulge = anyBulge || bulges[k] != 0.0;
+            m_w.integer(92, type | AcDbHatch::kPolyline);
+            m_w.integer(72, anyBulge ? 1 : 0);
+            m_w.integer(73, 1);
+            m_w.integer(93, vertices.length());
+            for (int k = 0; k < vertices.length(); ++k) {
+                m_w.point(10, vertices[k].x, vertices[k].y, 0, false);
+                if (anyBulge)
+                    m_w.real(42, k < bulges.length() ? bulges[k] : 0.0);
+            }
+            AcDbObjectIdArray objects;
+            h->getAssocObjIdsAt(i, objects);
+            std::vector<std::uint64_t> live;
+            for (int k = 0; k < objects.length(); ++k)
+                if (std::uint64_t oh = handleOf(objects[k]))
+                    live.push_back(oh);
+            m_w.integer(97, static_cast<long long>(live.size()));
+            for (std::uint64_t oh : live)
+                m_w.handle(330, oh);
+        }
+        m_w.integer(75, h->hatchStyle());
+        m_w.integer(76, h->patternType());
+        if (!h->isSolidFill()) {
+            m_w.real(52, h->patternAngle() * kRadToDeg);
+            m_w.real(41, h->patternScale());
+            m_w.integer(77, 0);
+            m_w.integer(78, 0);
+        }
+        m_w.integer(98, 0);
+    }
+
     // POLYLINE, one VERTEX per vertex and the closing SEQEND; the vertices, which the
     // host keeps inside the polyline, take handles from the seed upwards.
     Acad::ErrorStatus writePolyline2d(AcDb2dPolyline* pl, bool paper)
@@ -844,6 +898,8 @@ private:
                     m_w.real(42, b);
             }
             normal(p->normal());
+        } else if (kind == Kind::Hatch) {
+            writeHatch(static_cast<AcDbHatch*>(e), paper);
         } else if (kind == Kind::Polyline2d) {
             return writePolyline2d(static_cast<AcDb2dPolyline*>(e), paper);
         } else if (kind == Kind::Solid) {
