@@ -9,6 +9,7 @@
 #include "host/rb/resbuf.h"
 #include "host/rb/groupcode.h"
 #include "host/rb/xdata.h"
+#include "host/rb/regen.h"
 #include "host/db/errorstatus.h"
 #include "host/rx/adesk.h"
 #include "host/rx/rxobject.h"

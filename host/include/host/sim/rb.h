@@ -1,4 +1,5 @@
-// host::sim controls for resbuf chains: live counts of what the host allocated.
+// host::sim controls for resbuf chains: live counts of what the host allocated; the
+// count of drawing regenerations.
 //
 // The counts run for the whole process (a session reset does not clear them); a test
 // takes them before and after the code under test and compares, so a chain that was
@@ -21,5 +22,8 @@ struct RbCounts {
 };
 
 RbCounts rbLive();
+
+// Number of ads_regen calls in this session (a session reset clears it).
+int regenCount();
 
 }  // namespace host::sim
