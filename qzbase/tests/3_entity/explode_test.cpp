@@ -1,10 +1,16 @@
 // Block-reference explosion: pieces placed where the reference shows them, attribute
 // values as texts, the choice between the host's explode and the placed copies of the
 // definition, nested references, and the explosion of a whole model space.
+#include <sys/stat.h>
+#include <sys/wait.h>
+
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include <companion/QZBaseOpr.h>
+#include <host/sim/win.h>
 #include <qzbase/entity/CEntityAction.h>
 #include <qzbase/entity/CGUtilDb.h>
 #include <qzbase/frame/QzTrack.h>
@@ -505,4 +511,69 @@ TEST_F(BlockExplode, NullDatabaseOrNullReferenceDoesNothing)
     CEntityAction::ExplodeAllBlock(nullptr);
     QzArray<AcDbEntity*> ents, texts;
     EXPECT_EQ(CEntityAction::ExplodeBlockAttrib(nullptr, false, ents, texts, false, false), 0);
+}
+
+// ---- independent check -------------------------------------------------------------------
+
+namespace {
+
+// ezdxf's own explosion of the drawing's first block reference: the plan box of its
+// virtual entities as "minx miny maxx maxy", or an empty text when ezdxf is missing.
+std::string EzdxfInsertBox(const std::string& file)
+{
+    struct stat st {};
+    if (::stat("/usr/bin/python3", &st) != 0)
+        return {};
+    const std::string script =
+        "import sys\n"
+        "try:\n"
+        "    import ezdxf\n"
+        "    from ezdxf import bbox\n"
+        "except ImportError:\n"
+        "    sys.exit(3)\n"
+        "doc = ezdxf.readfile(sys.argv[1])\n"
+        "ref = doc.modelspace().query('INSERT')[0]\n"
+        "b = bbox.extents(ref.virtual_entities(), flatten=1e-5)\n"
+        "print('%.9f %.9f %.9f %.9f' % (b.extmin.x, b.extmin.y, b.extmax.x, b.extmax.y))\n";
+    const std::string cmd = "/usr/bin/python3 -c \"" + script + "\" '" + file + "' 2>/dev/null";
+    std::FILE* p = ::popen(cmd.c_str(), "r");
+    if (p == nullptr)
+        return {};
+    std::string out;
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, p) != nullptr)
+        out += buf;
+    const int status = ::pclose(p);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : std::string();
+}
+
+}  // namespace
+
+TEST_F(BlockExplode, PiecesCoverTheBoxThatEzdxfFindsForTheSameReference)
+{
+    auto* polyline = new AcDbPolyline;
+    polyline->addVertexAt(0, AcGePoint2d(1, 2), 0.5);
+    polyline->addVertexAt(1, AcGePoint2d(4, 2), -1.0);
+    polyline->addVertexAt(2, AcGePoint2d(4, 5));
+    const AcDbObjectId block =
+        MakeBlock(L"EZ", AcGePoint3d(1, 2, 0),
+                  {new AcDbLine(AcGePoint3d(1, 2, 0), AcGePoint3d(6, 3, 0)),
+                   new AcDbArc(AcGePoint3d(2, 2, 0), 1.5, 0.3, 2.5),
+                   new AcDbCircle(AcGePoint3d(0, 4, 0), AcGeVector3d::kZAxis, 0.75), polyline});
+    const AcDbObjectId ref = Insert(block, AcGePoint3d(30, -7, 0), kPi / 6, 2.0, 2.0, 2.0);
+    ASSERT_EQ(Db()->saveAs(L"C:\\ez.dxf"), Acad::eOk);
+    const std::string box = EzdxfInsertBox(host::sim::sandboxDir() + "/C/ez.dxf");
+    if (box.empty())
+        GTEST_SKIP() << "python3-ezdxf is not available";
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    ASSERT_EQ(std::sscanf(box.c_str(), "%lf %lf %lf %lf", &x0, &y0, &x1, &y1), 4) << box;
+
+    QzArray<AcDbEntity*> out;
+    ASSERT_EQ(CEntityAction::ExplodeBlock(ref, false, out, false, false), 4);
+    const AcDbExtents mine = Union(out);
+    EXPECT_NEAR(mine.minPoint().x, x0, 1e-3);
+    EXPECT_NEAR(mine.minPoint().y, y0, 1e-3);
+    EXPECT_NEAR(mine.maxPoint().x, x1, 1e-3);
+    EXPECT_NEAR(mine.maxPoint().y, y1, 1e-3);
+    out.deleteAll();
 }
