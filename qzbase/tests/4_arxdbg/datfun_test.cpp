@@ -139,8 +139,9 @@ TEST_F(DatFun, AppendToNamedDirctionaryUnderAnEntryThatIsNoDictionaryDeletesTheO
     EXPECT_TRUE(id.isNull());
     sub->close();
     nod->close();
-    EXPECT_EQ(Acad::eOk, acdbOpenAcDbObject(reinterpret_cast<AcDbObject*&>(obj), blockerId, AcDb::kForRead));
-    EXPECT_EQ(Acad::eOk, obj->close());
+    AcDbObject* blocker = nullptr;
+    EXPECT_EQ(Acad::eOk, acdbOpenAcDbObject(blocker, blockerId, AcDb::kForRead));
+    EXPECT_EQ(Acad::eOk, blocker->close());
 }
 
 TEST_F(DatFun, RemoveNamedDirctionaryErasesTheEntry)
