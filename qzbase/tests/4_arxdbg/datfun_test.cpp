@@ -139,9 +139,9 @@ TEST_F(DatFun, AppendToNamedDirctionaryUnderAnEntryThatIsNoDictionaryDeletesTheO
     EXPECT_TRUE(id.isNull());
     sub->close();
     nod->close();
-    AcDbObject* blocker = nullptr;
-    EXPECT_EQ(Acad::eOk, acdbOpenAcDbObject(blocker, blockerId, AcDb::kForRead));
-    EXPECT_EQ(Acad::eOk, blocker->close());
+    AcDbObject* blocking = nullptr;
+    EXPECT_EQ(Acad::eOk, acdbOpenAcDbObject(blocking, blockerId, AcDb::kForRead));
+    EXPECT_EQ(Acad::eOk, blocking->close());
 }
 
 TEST_F(DatFun, RemoveNamedDirctionaryErasesTheEntry)
