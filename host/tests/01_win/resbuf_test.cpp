@@ -262,3 +262,15 @@ TEST_F(Resbuf, XdataSizeCountsCodeAndValueOfEachNode)
 }
 
 }  // namespace
+
+// A regeneration answers RTNORM and is counted for the session; a new session starts at 0.
+TEST(Regen, CountedPerSession)
+{
+    host::sim::resetSession();
+    EXPECT_EQ(host::sim::regenCount(), 0);
+    EXPECT_EQ(ads_regen(), RTNORM);
+    EXPECT_EQ(ads_regen(), RTNORM);
+    EXPECT_EQ(host::sim::regenCount(), 2);
+    host::sim::resetSession();
+    EXPECT_EQ(host::sim::regenCount(), 0);
+}
