@@ -93,6 +93,15 @@ void AcDbBlockReference::getScale(double& x, double& y, double& z) const
     y = m_scale[1];
     z = m_scale[2];
 }
+AcGeScale3d AcDbBlockReference::scaleFactors() const
+{
+    assertReadEnabled();
+    return {m_scale[0], m_scale[1], m_scale[2]};
+}
+Acad::ErrorStatus AcDbBlockReference::setScaleFactors(const AcGeScale3d& scale)
+{
+    return setScale(scale.sx, scale.sy, scale.sz);
+}
 Acad::ErrorStatus AcDbBlockReference::setScale(double x, double y, double z)
 {
     assertWriteEnabled();

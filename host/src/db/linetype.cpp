@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "dbimpl.h"
+#include "host/sim/db.h"
+#include "host/sim/sim.h"
 #include "host/sim/win.h"
+#include "host/win/module.h"
 
 using namespace host::db::detail;
 
@@ -75,7 +78,47 @@ std::vector<LineTypeDef> parse(const std::string& bytes)
     return defs;
 }
 
+// The host's own default line-type file, written into the host program's folder at each
+// session as "acadiso.lin": a few patterns in millimetres.
+const char kDefaultLineTypes[] =
+    ";; Default line types of the host (millimetres).\n"
+    "*CENTER,Center ____ _ ____ _ ____ _\n"
+    "A,30,-5,5,-5\n"
+    "*DASHED,Dashed __ __ __ __ __\n"
+    "A,12,-6\n"
+    "*HIDDEN,Hidden _ _ _ _ _ _ _ _\n"
+    "A,6,-3\n"
+    "*DASHDOT,Dash dot __ . __ . __ .\n"
+    "A,12,-5,0,-5\n"
+    "*PHANTOM,Phantom ____ _ _ ____ _ _\n"
+    "A,30,-5,5,-5,5,-5\n"
+    "*DOT,Dot . . . . . . .\n"
+    "A,0,-6\n"
+    "*BORDER,Border __ __ . __ __ .\n"
+    "A,12,-5,12,-5,0,-5\n";
+
+// The host program's folder with its trailing backslash ("" when it has none).
+std::wstring hostFolder()
+{
+    wchar_t buf[1024] = {0};
+    const DWORD n = GetModuleFileNameW(nullptr, buf, 1024);
+    const std::wstring path(buf, n);
+    const auto cut = path.find_last_of(L"\\/");
+    return cut == std::wstring::npos ? std::wstring() : path.substr(0, cut + 1);
+}
+
+const bool s_defaultFileRegistered = [] {
+    host::sim::onReset(21, [] {
+        const std::wstring folder = hostFolder();
+        if (!folder.empty())
+            host::sim::writeFile((folder + L"acadiso.lin").c_str(), kDefaultLineTypes);
+    });
+    return true;
+}();
+
 }  // namespace
+
+const char* host::sim::defaultLineTypeFileText() { return kDefaultLineTypes; }
 
 Acad::ErrorStatus AcDbDatabase::loadLineTypeFile(const ACHAR* ltName, const ACHAR* fileName)
 {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "host/db/dbents.h"
+#include "host/ge/scale.h"
 
 class AcDbAttribute;
 
@@ -43,9 +44,12 @@ public:
     Acad::ErrorStatus setRotation(double angle);
     AcGeVector3d normal() const;
     Acad::ErrorStatus setNormal(const AcGeVector3d& n);
-    // Host side until the geometry library has its scale type: the scale factors.
+    // The scale factors; setScaleFactors answers eInvalidInput (unchanged) for a zero or
+    // non-finite factor. getScale/setScale are the same factors one by one (host side).
+    AcGeScale3d scaleFactors() const;
+    Acad::ErrorStatus setScaleFactors(const AcGeScale3d& scale);
     void getScale(double& x, double& y, double& z) const;
-    Acad::ErrorStatus setScale(double x, double y, double z);  // eInvalidInput for a zero factor
+    Acad::ErrorStatus setScale(double x, double y, double z);
 
     // Position, normal plane, rotation and scale (the block's origin not included).
     AcGeMatrix3d blockTransform() const;

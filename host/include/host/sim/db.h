@@ -25,4 +25,9 @@ int liveDatabaseCount();
 // Switches the current space of db to paper space (true) or model space (false).
 void setPaperSpace(AcDbDatabase* db, bool paper);
 
+// The text of the host's default line-type file, which each session writes as
+// "acadiso.lin" into the host program's folder (CENTER, DASHED, HIDDEN, DASHDOT, PHANTOM,
+// DOT, BORDER).
+const char* defaultLineTypeFileText();
+
 }  // namespace host::sim

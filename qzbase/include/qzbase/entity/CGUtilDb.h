@@ -42,6 +42,45 @@ public:
     // entity answers 0.
     static int append(AcDbEntity* entity, CString layer, AcDbObjectId& id);
 
+    // ---- whole drawings ----------------------------------------------------------------
+    // Drawing files are read into side databases of their own, destroyed before the call
+    // returns; saves go to the database's own file name in the current drawing-file
+    // format, keeping a backup.
+
+    // Saves the database to its originalFileName under its document's lock (when a
+    // document holds it): 1, with "保存图纸: " and the file name in the error log (level
+    // 1002). 0 for a null database or a failed save (nothing logged).
+    static int SaveDb(AcDbDatabase* database);
+    // SaveDb on the working database.
+    static void SaveCurDb();
+    // Copies the model-space entities of the drawing file (with the records they use and
+    // their extension dictionaries) into the model space of the working database: 1.
+    // 0 with an alert ("Error reading DWG!", "wblock failed!", "No database!",
+    // "insert failed!") when a step fails; 0 silently for an empty model space. The
+    // working database is unchanged on failure.
+    static int CloneCurDwg(CString sourcePath);
+    // The same into the drawing file destPath, which is then saved: 1. A failed read,
+    // copy or insert answers 0 with its alert and leaves the destination file as it was;
+    // a failed save answers 0.
+    static int CloneDwg(CString sourcePath, CString destPath);
+    // Erases every model-space entity of the drawing file and saves it: 1. 0 when the file
+    // cannot be read ("Error reading DWG!" and the path in the error log, level 1000) or
+    // saved. The host variable DEMANDLOAD is 2 during the call and as before afterwards.
+    static int ClearDwgFile(CString path);
+    // Erases every model-space entity of the current document's database (no lock, no
+    // save): 1; 0 when there is no current document or model space.
+    static int ClearCurDwgFile();
+    // Activates the first open document whose title, file part of the title, or file part
+    // without its 4-character extension equals name without regard to case: 1. 0 when no
+    // document matches (an empty name matches none) or the activation fails.
+    static int ActiveDocument(CString name);
+    // The file name of the open document holding the database, else the database's own
+    // file name: 1. The text belongs to the document or database and stays valid while it
+    // does. A null database answers 0 with name unchanged.
+    static int GetOpenDWGDocFileName(AcDbDatabase* database, const wchar_t*& name);
+    // Does nothing: 1.
+    static int copyEntities(AcDbDatabase* source, AcDbDatabase* target);
+
 protected:
     CGUtilDb() = default;
 };
