@@ -271,6 +271,7 @@ TEST_F(EdUtil, SplittingAppendsThePiecesInOrder)
         {"empty separator gives the whole text", false, L"a,b", L"", 1, {L"a,b"}},
         {"trimmed, empty rest dropped", true, L"  a;b;  ", L";", 1, {L"a", L"b"}},
         {"trimmed, inner empty pieces kept", true, L"a;;b", L";", 1, {L"a", L"", L"b"}},
+        {"trimmed of tabs and line ends", true, L"\t a;b \r\n", L";", 1, {L"a", L"b"}},
         {"trimmed to nothing", true, L"   ", L";", 1, {L""}},
         {"trimmed empty text", true, L"", L";", 1, {L""}},
         {"trimmed, leading separator", true, L";a", L";", 1, {L"", L"a"}},
@@ -477,7 +478,16 @@ TEST_F(EdUtil, LowerRightAlignmentKeepsTheDialogSize)
     EXPECT_EQ(placed.top, 568);
     EXPECT_EQ(placed.right, 1024);
     EXPECT_EQ(placed.bottom, 768);
-    GUtility::DlgSetInitPos(nullptr);  // nothing to place
+}
+
+TEST_F(EdUtil, DialogPlacementWithoutAFrameWindowIsLoggedNotSilent)
+{
+    const std::wstring log = std::wstring(kModuleFolder) + L"CMD.log";
+    GUtility::DlgSetInitPos(nullptr);  // nothing to place, nothing logged
+    EXPECT_EQ(FileBytes(log.c_str()), "");
+    int stand_in = 0;  // never dereferenced: the host has no dialog windows to move
+    GUtility::DlgSetInitPos(reinterpret_cast<CWnd*>(&stand_in));
+    EXPECT_NE(FileBytes(log.c_str()).find("DlgSetInitPos"), std::string::npos);
 }
 
 }  // namespace
