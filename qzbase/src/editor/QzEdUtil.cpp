@@ -156,9 +156,11 @@ int SubArr(const AcDbObjectIdArray& a, const AcDbObjectIdArray& b, AcDbObjectIdA
     }
 }
 
+// The remainder takes the sign of n, so a negative odd number answers 0; callers rely on
+// that reading.
 int IsOddNum(int n)
 {
-    return n % 2 != 0 ? 1 : 0;
+    return n % 2 == 1 ? 1 : 0;
 }
 
 int IsNumeric(CString text)

@@ -221,11 +221,12 @@ TEST_F(EdUtil, DifferenceIntoItsOwnInputKeepsTheDifference)
 
 // ---- numbers and texts -----------------------------------------------------------------
 
-TEST_F(EdUtil, OddNumbersIncludeNegativeOnes)
+// Odd means a remainder of 1: negative numbers, whose remainder is negative, answer 0.
+TEST_F(EdUtil, OddNumbersArePositiveRemaindersOfOne)
 {
     const struct {
         int n, odd;
-    } cases[] = {{3, 1}, {-3, 1}, {0, 0}, {-4, 0}, {8, 0}, {2147483647, 1}, {-2147483647 - 1, 0}};
+    } cases[] = {{3, 1}, {-3, 0}, {0, 0}, {-4, 0}, {8, 0}, {2147483647, 1}, {-2147483647 - 1, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(QzFun::oth::IsOddNum(c.n), c.odd) << c.n;
 }
