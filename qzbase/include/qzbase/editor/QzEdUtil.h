@@ -45,7 +45,7 @@ QZBASE_API int RemovePtSamePt(double tol, AcGePoint3dArray& points);
 // is logged and answers 0 with out unchanged.
 QZBASE_API int SubArr(const AcDbObjectIdArray& a, const AcDbObjectIdArray& b, AcDbObjectIdArray& out);
 
-// 1 when n is odd, negative numbers included (-3 is odd), else 0.
+// 1 when n % 2 is 1; the remainder takes the sign of n, so -3 answers 0.
 QZBASE_API int IsOddNum(int n);
 
 // 1 when the text is a plain decimal number: an optional leading "-", then either a
