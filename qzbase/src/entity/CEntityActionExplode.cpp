@@ -220,8 +220,8 @@ int CEntityAction::ExplodeBlockAttribSafe(const AcDbBlockReference* reference, b
     AcGePoint3d position = reference->position();
     if (bFlatZ)
         position.z = 0.0;
-    double sx = 1.0, sy = 1.0, sz = 1.0;
-    reference->getScale(sx, sy, sz);
+    const AcGeScale3d scale = reference->scaleFactors();
+    double sx = scale.sx, sy = scale.sy, sz = scale.sz;
     if (bUniformScale) {
         if (std::fabs(std::fabs(sx) - std::fabs(sy)) < kEvenScaleGap)
             sy = sy <= 0.0 ? -std::fabs(sx) : std::fabs(sx);
@@ -230,7 +230,7 @@ int CEntityAction::ExplodeBlockAttribSafe(const AcDbBlockReference* reference, b
     AcDbBlockReference* temp = QZ_TRACK(new AcDbBlockReference);
     temp->setRotation(reference->rotation());
     temp->setNormal(reference->normal());
-    temp->setScale(sx, sy, sz);
+    temp->setScaleFactors(AcGeScale3d(sx, sy, sz));
     temp->setBlockTableRecord(reference->blockTableRecord());
     temp->setPosition(position);
     temp->setPropertiesFrom(reference, true);

@@ -61,7 +61,7 @@ protected:
     {
         auto* ref = QZ_TRACK(new AcDbBlockReference(at, block));
         ref->setRotation(rotation);
-        ref->setScale(scale, scale, scale);
+        ref->setScaleFactors(AcGeScale3d(scale));
         AcDbObjectId id;
         EXPECT_EQ(CGUtilDb::append(Db(), ref, id), 1);
         return id;

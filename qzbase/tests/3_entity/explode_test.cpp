@@ -92,7 +92,7 @@ protected:
     {
         auto* ref = QZ_TRACK(new AcDbBlockReference(at, block));
         ref->setRotation(rotation);
-        ref->setScale(sx, sy, sz);
+        ref->setScaleFactors(AcGeScale3d(sx, sy, sz));
         AcDbObjectId id;
         EXPECT_EQ(CGUtilDb::append(Db(), ref, id), 1);
         return id;
