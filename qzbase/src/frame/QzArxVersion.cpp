@@ -1,5 +1,6 @@
 // The registry of loaded and unloaded sibling modules and its reports.
 #include "qzbase/frame/QzArxVersion.h"
+#include "QzModuleName.h"
 
 #include <vector>
 
@@ -132,23 +133,6 @@ const CArxVersionInfo* CManageArxVersion::GetInfo(const CString& name) const
 namespace QzFun::oth {
 namespace {
 
-// The module's full file name. The buffer starts at 250 characters and grows while the
-// system answers that the name did not fit, so a long path is never cut (a cut name
-// would register a file that does not exist). Empty when the system gives no name.
-CString ModuleFullName(HINSTANCE module)
-{
-    const DWORD kLongestPath = 32768;
-    for (DWORD size = 250; size <= kLongestPath; size *= 2) {
-        std::vector<wchar_t> buffer(size, L'\0');
-        const DWORD length = GetModuleFileNameW(module, buffer.data(), size);
-        if (length == 0)
-            return CString();
-        if (length < size)
-            return CString(buffer.data(), static_cast<int>(length));
-    }
-    return CString();
-}
-
 // The part of a full file name after its last backslash.
 CString BareName(const CString& fullName)
 {
@@ -160,7 +144,7 @@ CString BareName(const CString& fullName)
 void QzArxVersion(HINSTANCE module, const CString& date, const CString& time)
 {
     try {
-        const CString fullName = ModuleFullName(module);
+        const CString fullName = ModuleFileName(module);
         if (fullName.IsEmpty())
             return;
         const CString name = BareName(fullName);
@@ -181,7 +165,7 @@ void QzArxUnloadInfo(HINSTANCE module, const CString& date, const CString& time)
     (void)date;
     (void)time;
     try {
-        const CString fullName = ModuleFullName(module);
+        const CString fullName = ModuleFileName(module);
         if (fullName.IsEmpty())
             return;
         CManageArxVersion::Instance()->AddUnloaded(BareName(fullName));

@@ -1,9 +1,12 @@
 // The module's entry points: process attach and detach, and the host's load and unload
 // messages.
+#include <vector>
+
 #include <host/arx.h>
 
 #include "qzbase/frame/QzErrLog.h"
 #include "qzbase/frame/QzModule.h"
+#include "QzModuleName.h"
 #include "qzbase/frame/QzOpenAction.h"
 #include "qzbase/frame/QzArxVersion.h"
 #include "qzbase/frame/QzBaseConfig.h"
@@ -35,6 +38,20 @@ namespace QzFun::oth {
 HINSTANCE GetModuleInstance()
 {
     return s_hInstance;
+}
+
+CString ModuleFileName(HINSTANCE module)
+{
+    const DWORD kLongestPath = 32768;
+    for (DWORD size = 250; size <= kLongestPath; size *= 2) {
+        std::vector<wchar_t> buffer(size, L'\0');
+        const DWORD length = GetModuleFileNameW(module, buffer.data(), size);
+        if (length == 0)
+            return CString();
+        if (length < size)
+            return CString(buffer.data(), static_cast<int>(length));
+    }
+    return CString();
 }
 }  // namespace QzFun::oth
 

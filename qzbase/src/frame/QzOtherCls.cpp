@@ -7,13 +7,12 @@
 
 #include "qzbase/frame/QzErrLog.h"
 #include "qzbase/frame/QzModule.h"
+#include "QzModuleName.h"
 
 namespace {
 
 // The longest text one formatted log message keeps, in characters.
 constexpr int kMaxMessageChars = 10239;
-// The module-name buffer asked of the system first; longer names are retried.
-constexpr DWORD kModuleNameChars = 250;
 
 CString FormatMessageV(const wchar_t* format, va_list args)
 {
@@ -104,22 +103,7 @@ CString CErrLog::GetQZAppPath()
         if (!m_strLogDir.IsEmpty())
             return m_strLogDir + L"\\";
 
-        // A name that does not fit is retried with a larger buffer: a truncated name
-        // would silently give a wrong folder.
-        std::vector<wchar_t> name(kModuleNameChars, L'\0');
-        for (;;) {
-            const DWORD size = static_cast<DWORD>(name.size());
-            SetLastError(0);
-            const DWORD n = GetModuleFileNameW(QzFun::oth::GetModuleInstance(), name.data(), size);
-            if (n == 0)
-                return CString();
-            if (n < size && GetLastError() != ERROR_INSUFFICIENT_BUFFER)
-                break;
-            if (size >= 32768)
-                return CString();
-            name.assign(static_cast<size_t>(size) * 2, L'\0');
-        }
-        CString path(name.data());
+        const CString path = QzFun::oth::ModuleFileName(QzFun::oth::GetModuleInstance());
         const int slash = path.ReverseFind(L'\\');
         return slash < 0 ? CString() : path.Left(slash + 1);
     } catch (...) {

@@ -4,33 +4,14 @@
 #include <vector>
 
 #include "qzbase/frame/QzErrLog.h"
+#include "QzModuleName.h"
 
 namespace QzFun::cad {
-namespace {
-
-// The module's full file name. Starts with a buffer of 250 characters and grows it while
-// the system answers that the name did not fit, so a long path is never cut. Empty when
-// the system gives no name.
-CString ModuleFileName(HINSTANCE module)
-{
-    const DWORD kLongestPath = 32768;
-    for (DWORD size = 250; size <= kLongestPath; size *= 2) {
-        std::vector<wchar_t> buffer(size, L'\0');
-        const DWORD length = GetModuleFileNameW(module, buffer.data(), size);
-        if (length == 0)
-            return CString();
-        if (length < size)
-            return CString(buffer.data(), static_cast<int>(length));
-    }
-    return CString();
-}
-
-}  // namespace
 
 int GetModelPath(HINSTANCE module, CString& folder)
 {
     try {
-        const CString name = ModuleFileName(module);
+        const CString name = QzFun::oth::ModuleFileName(module);
         const int cut = name.ReverseFind(L'\\');
         if (cut < 0) {
             folder.Empty();
