@@ -467,13 +467,48 @@ Acad::ErrorStatus CEntityAction::SetAttribText(const AcDbAttribute* attribute, A
 
 // ---- a whole model space -----------------------------------------------------------------
 
+namespace {
+
+// Removes from blocks every block that a reference left in the database still shows: one
+// in any block (paper space and other definitions included) that is not erased.
+void KeepReferencedBlocks(AcDbDatabase* database, AcDbObjectIdArray& blocks)
+{
+    AcDbBlockTable* table = nullptr;
+    if (database->getBlockTable(table, AcDb::kForRead) != Acad::eOk)
+        return;
+    AcDbBlockTableIterator* records = nullptr;
+    if (table->newIterator(records, true, true) == Acad::eOk && records != nullptr) {
+        for (; !records->done() && !blocks.isEmpty(); records->step()) {
+            AcDbBlockTableRecord* record = nullptr;
+            if (records->getRecord(record, AcDb::kForRead) != Acad::eOk)
+                continue;
+            AcDbBlockTableRecordIterator* it = nullptr;
+            if (record->newIterator(it, true, true) == Acad::eOk && it != nullptr) {
+                for (; !it->done(); it->step()) {
+                    AcDbEntity* entity = nullptr;
+                    if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)
+                        continue;
+                    if (auto* reference = AcDbBlockReference::cast(entity))
+                        blocks.remove(reference->blockTableRecord());
+                    entity->close();
+                }
+                delete it;
+            }
+            record->close();
+        }
+        delete records;
+    }
+    table->close();
+}
+
+}  // namespace
+
 void CEntityAction::ExplodeAllBlock(AcDbDatabase* database)
 {
     if (database == nullptr)
         return;
     QzArray<AcDbEntity*> collected;
-    AcDbObjectIdArray definitions;  // definitions of exploded references
-    AcDbObjectIdArray kept;         // definitions of references left in place
+    AcDbObjectIdArray definitions;  // blocks of the exploded references
     AcDbBlockTable* table = nullptr;
     if (database->getBlockTable(table, AcDb::kForRead) == Acad::eOk) {
         AcDbBlockTableRecord* model = nullptr;
@@ -485,16 +520,13 @@ void CEntityAction::ExplodeAllBlock(AcDbDatabase* database)
                     if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)
                         continue;
                     if (auto* reference = AcDbBlockReference::cast(entity)) {
-                        const AcDbObjectId block = reference->blockTableRecord();
+                        if (!definitions.contains(reference->blockTableRecord()))
+                            definitions.append(reference->blockTableRecord());
                         const int before = collected.length();
                         ExplodeBlock(reference, true, collected, true, true);
-                        // A reference that gave nothing stays, and so does its block.
-                        bool erased = false;
+                        // A reference that gave nothing is kept rather than lost.
                         if (collected.length() > before && reference->upgradeOpen() == Acad::eOk)
-                            erased = reference->erase() == Acad::eOk;
-                        AcDbObjectIdArray& list = erased ? definitions : kept;
-                        if (!list.contains(block))
-                            list.append(block);
+                            reference->erase();
                     }
                     entity->close();
                 }
@@ -504,13 +536,10 @@ void CEntityAction::ExplodeAllBlock(AcDbDatabase* database)
         }
         table->close();
     }
-    AcDbObjectIdArray unused;
-    for (const AcDbObjectId& block : definitions) {
-        if (!kept.contains(block))
-            unused.append(block);
-    }
-    if (!unused.isEmpty())
-        QzFun::ent::Erase(unused);
+    // A block still shown by a reference elsewhere stays defined.
+    KeepReferencedBlocks(database, definitions);
+    if (!definitions.isEmpty())
+        QzFun::ent::Erase(definitions);
     for (AcDbEntity* entity : collected) {
         AcDbObjectId id;
         // A piece that the model space refuses would be lost with the array: delete it.

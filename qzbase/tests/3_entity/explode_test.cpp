@@ -506,6 +506,21 @@ TEST_F(BlockExplode, WholeModelSpaceIsExplodedAndTheBlockErasedOnce)
     object->close();
 }
 
+// Exploding the model space once erased the blocks of its references even where another
+// block still showed them, leaving that reference pointing at an erased definition.
+TEST_F(BlockExplode, BlockStillShownByAnotherBlockStaysDefined)
+{
+    const AcDbObjectId block = MakeB();
+    Insert(block, AcGePoint3d(0, 0, 0));
+    MakeBlock(L"HOLDER", AcGePoint3d::kOrigin, {new AcDbBlockReference(AcGePoint3d(5, 5, 0), block)});
+
+    CEntityAction::ExplodeAllBlock(Db());
+    EXPECT_EQ(ModelSpaceIds().length(), 2) << "the reference in model space is exploded";
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(acdbOpenObject(object, block, AcDb::kForRead), Acad::eOk);
+    object->close();
+}
+
 TEST_F(BlockExplode, NullDatabaseOrNullReferenceDoesNothing)
 {
     CEntityAction::ExplodeAllBlock(nullptr);
