@@ -47,4 +47,18 @@ enum eErrorLevel_T {
     eUrgent = 5,
 };
 
+// Where a point lies against an arc's circle.
+enum EPtLocation_T {
+    ePtLocationUnknown = 0,  // not yet computed
+    ePtLocationOutside = 1,
+    ePtLocationOn = 2,       // within 1e-6 of the circle
+    ePtLocationInside = 3,
+};
+
+// A direction along a curve: from its start towards its end, or the reverse.
+enum EDirect_T {
+    eDirectForward = 1,
+    eDirectBackward = 2,
+};
+
 }  // namespace QZE
