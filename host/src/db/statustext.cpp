@@ -69,8 +69,9 @@ const ACHAR* acadErrorStatusText(Acad::ErrorStatus status)
     case 59: return L"eUnknownHandle";
     case 60: return L"eContainerNotEmpty";
     case 61: return L"eNotInBlock";
-    case 62: return L"eCannotScaleNonUniformly";
     case 63: return L"eInvalidLayer";
+    case 135: return L"eCannotScaleNonUniformly";
+    case 356: return L"eExplodeAgain";
     case 100: return L"eFileNotFound";
     case 101: return L"eFileAccessErr";
     case 102: return L"eFileSharingViolation";

@@ -26,10 +26,10 @@ constexpr double kAttribWindow = 3.0;
 
 // Statuses of getTransformedCopy that make the copy road explode a definition entity
 // first: the pieces are copied (kCopyPieces) or moved in place (kMovePieces).
-const Acad::ErrorStatus kCopyPieces = static_cast<Acad::ErrorStatus>(135);
-const Acad::ErrorStatus kMovePieces = static_cast<Acad::ErrorStatus>(356);
+const Acad::ErrorStatus kCopyPieces = Acad::eCannotScaleNonUniformly;
+const Acad::ErrorStatus kMovePieces = Acad::eExplodeAgain;
 // The copy road's status for placed copies that do not match the reference's extents.
-const Acad::ErrorStatus kVerifyFailed = static_cast<Acad::ErrorStatus>(2);
+const Acad::ErrorStatus kVerifyFailed = Acad::eNotApplicable;
 
 void DeleteTracked(AcDbEntity* entity)
 {

@@ -1,7 +1,8 @@
 // Acad::ErrorStatus: the host's error statuses, one list for the whole host.
 //
 // Statuses with a fixed number keep it (eOk 0, eInvalidInput 3, eOutOfMemory 6,
-// eNullObjectId 16, eKeyNotFound 22, eNotThatKindOfClass 46, eNullExtents 312); the
+// eNullObjectId 16, eKeyNotFound 22, eNotThatKindOfClass 46, eCannotScaleNonUniformly
+// 135, eNullExtents 312, eExplodeAgain 356); the
 // others have distinct values of our own. acadErrorStatusText gives each one's name.
 #pragma once
 
@@ -72,7 +73,6 @@ enum ErrorStatus : int {
     eUnknownHandle = 59,
     eContainerNotEmpty = 60,
     eNotInBlock = 61,
-    eCannotScaleNonUniformly = 62,
     eInvalidLayer = 63,
 
     // drawing files
@@ -88,6 +88,11 @@ enum ErrorStatus : int {
     eFileSystemErr = 109,
     eDanglingHandle = 110,
     eBadNumber = 111,
+
+    // getTransformedCopy's answers that send a caller to explode the entity first: the
+    // pieces are then copied (135) or transformed in place (356).
+    eCannotScaleNonUniformly = 135,
+    eExplodeAgain = 356,
 
     eNullExtents = 312,
     eInvalidExtents = 313,
