@@ -10,6 +10,7 @@
 
 #include "qzbase/editor/QzEdGuardDocLock.h"
 #include "qzbase/editor/QzEdPrimitive.h"
+#include "qzbase/entity/QzDwgFile.h"
 #include "qzbase/entity/QzEntQuery.h"
 #include "qzbase/frame/QzErrLog.h"
 #include "qzbase/frame/QzSysVar.h"
@@ -202,18 +203,12 @@ bool MakeLayer(AcDbDatabase* db, CString name, const AcCmColor& color, AcDbObjec
 }
 
 // The line type of the parameters in the database the layer goes into (a layer may
-// only refer to a record of its own database); null for an empty name or a failure.
+// only refer to a record of its own database), loaded from the host's default line-type
+// file when missing; null for an empty name or a failure.
 AcDbObjectId LineTypeOf(const QzCls::cad::LayerParam_T& param, AcDbDatabase* db)
 {
     AcDbObjectId id;
-    const CString name = param.GetLineType();
-    if (name.IsEmpty())
-        return id;
-    AcDbLinetypeTable* table = nullptr;
-    if (!db || db->getLinetypeTable(table, AcDb::kForRead) != Acad::eOk || !table)
-        return id;
-    Opened<AcDbLinetypeTable> closer(table);
-    if (table->getAt(name, id) != Acad::eOk)
+    if (!QzFun::cad::CreateLineTypeBySysPath(db, param.GetLineType(), id))
         id.setNull();
     return id;
 }

@@ -228,6 +228,23 @@ TEST_F(LayerTest, CreateNewLayerWithParametersLeavesAnExistingLayerAlone)
     EXPECT_TRUE(Alerts().empty());
 }
 
+TEST_F(LayerTest, CreateNewLayerWithParametersLoadsAMissingLineType)
+{
+    // CENTER is not in a new drawing; the host's default line-type file has it.
+    AcDbObjectId center;
+    ASSERT_NE(Acad::eOk, [&] {
+        AcDbLinetypeTable* table = nullptr;
+        Db()->getLinetypeTable(table, AcDb::kForRead);
+        const Acad::ErrorStatus es = table->getAt(L"CENTER", center);
+        table->close();
+        return es;
+    }());
+    EXPECT_EQ(1, QzLayer::CreateNewLayer(CString(L"Axis"), QzCls::cad::LayerParam_T(Aci(1), L"CENTER")));
+    AcDbObjectId loaded;
+    ASSERT_EQ(1, QzLayer::GetNewLyrLtId(loaded, const_cast<wchar_t*>(L"CENTER")));
+    EXPECT_EQ(loaded, State(L"Axis").lineType);
+}
+
 TEST_F(LayerTest, CreateNewLayerInAnotherDatabaseTakesThatDatabasesLineType)
 {
     // A layer must not point at a record of another drawing.

@@ -48,8 +48,8 @@ QZBASE_API int CreateNewLayer(AcDbDatabase* database, CString name, const AcCmCo
 QZBASE_API int CreateNewLayer(CString name, const AcCmColor& color, AcDbObjectId lineType,
                               AcDbObjectId& layerId, int setCurrent);
 // Creates the layer with the parameters when it is missing, with the line type of that
-// name in the same database (none when it has no such line type); an existing layer
-// stays as it is (1).
+// name in the same database (loaded from the host's default line-type file when the
+// drawing lacks it; none when that fails); an existing layer stays as it is (1).
 QZBASE_API int CreateNewLayer(const CString& name, const QzCls::cad::LayerParam_T& param);
 // The same in the given database; a null database answers 0 (no alert).
 QZBASE_API int CreateNewLayer(const CString& name, const QzCls::cad::LayerParam_T& param,
