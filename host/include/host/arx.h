@@ -29,6 +29,7 @@
 #include "host/db/dbhatch.h"
 #include "host/db/dbregion.h"
 #include "host/db/dbsolid.h"
+#include "host/db/dbpoly3d.h"
 #include "host/db/dbdict.h"
 #include "host/db/dbsort.h"
 #include "host/db/dbdatabase.h"

@@ -41,6 +41,25 @@ bool onSweep(double a, double start, double total, double tol = 1e-12);
 // A tolerance that grows with the size of the geometry.
 inline double tolFor(double size) { return 1e-8 * (1.0 + std::fabs(size)); }
 
+// Splits a parameter into a segment index and the fraction inside it; false when out.
+inline bool splitParam(double param, unsigned int segs, unsigned int& i, double& f)
+{
+    const double tol = 1e-10;
+    if (!std::isfinite(param) || param < -tol || param > segs + tol)
+        return false;
+    param = std::fmin(std::fmax(param, 0.0), static_cast<double>(segs));
+    if (segs == 0) {
+        i = 0;
+        f = 0.0;
+        return true;
+    }
+    i = static_cast<unsigned int>(std::floor(param));
+    if (i >= segs)
+        i = segs - 1;
+    f = param - i;
+    return true;
+}
+
 // One segment of a polyline in its plane coordinates: straight, or an arc from a bulge.
 struct Seg2 {
     AcGePoint2d p0, p1;

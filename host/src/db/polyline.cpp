@@ -406,27 +406,6 @@ Acad::ErrorStatus AcDbPolyline::getEndPoint(AcGePoint3d& p) const
     return Acad::eOk;
 }
 
-namespace {
-// Splits a parameter into a segment index and the fraction inside it; false when out.
-bool splitParam(double param, unsigned int segs, unsigned int& i, double& f)
-{
-    const double tol = 1e-10;
-    if (!std::isfinite(param) || param < -tol || param > segs + tol)
-        return false;
-    param = std::fmin(std::fmax(param, 0.0), static_cast<double>(segs));
-    if (segs == 0) {
-        i = 0;
-        f = 0.0;
-        return true;
-    }
-    i = static_cast<unsigned int>(std::floor(param));
-    if (i >= segs)
-        i = segs - 1;
-    f = param - i;
-    return true;
-}
-}  // namespace
-
 Acad::ErrorStatus AcDbPolyline::getPointAtParam(double param, AcGePoint3d& p) const
 {
     assertReadEnabled();

@@ -41,3 +41,26 @@ TEST_F(DbTest, LineTypeIsLoadedWithItsDescriptionAndDashes)
     rec->close();
     table->close();
 }
+
+TEST_F(DbTest, EachSessionWritesTheDefaultLineTypeFileIntoTheHostProgramsFolder)
+{
+    wchar_t exe[512] = {0};
+    const DWORD n = GetModuleFileNameW(nullptr, exe, 512);
+    ASSERT_GT(n, 0u);
+    std::wstring folder(exe, n);
+    folder.erase(folder.rfind(L'\\') + 1);
+    const std::wstring lin = folder + L"acadiso.lin";
+    std::string bytes;
+    ASSERT_TRUE(host::sim::readFile(lin.c_str(), bytes));
+    EXPECT_EQ(bytes, host::sim::defaultLineTypeFileText());
+
+    // A test may spoil it; the next session writes it again.
+    ASSERT_TRUE(host::sim::writeFile(lin.c_str(), "spoilt"));
+    host::sim::resetSession();
+    ASSERT_TRUE(host::sim::readFile(lin.c_str(), bytes));
+    EXPECT_EQ(bytes, host::sim::defaultLineTypeFileText());
+
+    AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+    for (const wchar_t* name : {L"CENTER", L"DASHED", L"HIDDEN", L"DASHDOT", L"PHANTOM", L"DOT", L"BORDER"})
+        EXPECT_EQ(working->loadLineTypeFile(name, lin.c_str()), Acad::eOk) << std::string(name, name + wcslen(name));
+}

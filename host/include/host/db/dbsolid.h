@@ -34,8 +34,12 @@ namespace AcDb {
 enum Poly2dType { k2dSimplePoly = 0, k2dFitCurvePoly = 1, k2dQuadSplinePoly = 2, k2dCubicSplinePoly = 3 };
 }
 
-// Its vertices are kept inside it here (no vertex objects): plane coordinates of its
-// normal at its elevation, with a bulge and widths each, as for AcDbPolyline.
+class AcDb2dVertex;
+class AcDbObjectIterator;
+
+// Its vertices are kept inside it here (vertex objects are only handed in): plane
+// coordinates of its normal at its elevation, with a bulge and widths each, as for
+// AcDbPolyline.
 class AcDb2dPolyline : public AcDbCurve {
 public:
     ACRX_DECLARE_MEMBERS(AcDb2dPolyline);
@@ -57,6 +61,14 @@ public:
     Acad::ErrorStatus setThickness(double t);
     AcGeVector3d normal() const;
     Acad::ErrorStatus setNormal(const AcGeVector3d& n);
+    // Adds the vertex at the end: its x and y in the polyline's plane, its bulge and
+    // widths. For a polyline in no database the vertex object is deleted once copied in
+    // (the caller must not use it again); eNullObjectPointer for null; eNotImplementedYet
+    // with a note, the vertex left with the caller, for a polyline in a database.
+    Acad::ErrorStatus appendVertex(AcDb2dVertex* vertex);
+    Acad::ErrorStatus appendVertex(AcDbObjectId& id, AcDb2dVertex* vertex);
+    // Vertex objects in a database are not built: null with a note.
+    AcDbObjectIterator* vertexIterator() const;
     // Host side: the vertices as a lightweight polyline's (plane coordinates, bulges).
     const AcDbPolyline& shape() const { return m_shape; }
 
