@@ -405,3 +405,49 @@ TEST_F(DxfEzdxf, EzdxfDrawingLoadsWithTheSameContent)
                      check))
         << check;
 }
+
+// Xrecord data that begins with an application name (as tables are stored) audits clean
+// in ezdxf, and every pair reaches it in order, though ezdxf files the pairs from the
+// first 1001 on as the xrecord's extended data.
+TEST_F(DxfEzdxf, XrecordDataStartingWithAnApplicationNameAuditsClean)
+{
+    AcDbDatabase db(true, true);
+    AcDbDictionary* nod = nullptr;
+    ASSERT_EQ(Acad::eOk, db.getNamedObjectsDictionary(nod, AcDb::kForWrite));
+    struct Case {
+        const wchar_t* key;
+        resbuf* chain;
+        const char* seen;  // data tags | extended data, as ezdxf gives them
+    } cases[] = {
+        {L"HEADER", acutBuildList(1001, L"T", 1070, 1, 1070, 2, 1001, L"TRow0", 0),
+         "  | 1001:T 1070:1 1070:2 1001:TRow0\n"},
+        {L"ROW", acutBuildList(1, L"v", 70, 3, 1001, L"TRow0", 1000, L"N", 1071, 101, 0),
+         " 1:v 70:3 | 1001:TRow0 1000:N 1071:101\n"},
+    };
+    std::vector<AcDbHandle> handles;
+    for (const Case& c : cases) {
+        auto* x = new AcDbXrecord;
+        AcDbObjectId id;
+        EXPECT_EQ(Acad::eOk, nod->setAt(c.key, x, id));
+        EXPECT_EQ(Acad::eOk, x->setFromRbChain(*c.chain));
+        x->close();
+        acutRelRb(c.chain);
+        handles.push_back(id.handle());
+    }
+    nod->close();
+    ASSERT_EQ(Acad::eOk, db.saveAs(L"C:\\xrecords.dxf", false, AcDb::kDHL_CURRENT));
+    std::string out;
+    ASSERT_EQ(0, run(std::string(kPython) + " " + scriptDir() + "xrecord_tags.py '" +
+                         host::sim::realPath(L"C:\\xrecords.dxf") + "'",
+                     out))
+        << out;
+    EXPECT_NE(std::string::npos, out.find("errors 0\n")) << out;
+    for (std::size_t i = 0; i < handles.size(); ++i) {
+        ACHAR hex[20];
+        handles[i].getIntoAsciiBuffer(hex);
+        std::string line = "xrecord ";
+        for (ACHAR* p = hex; *p; ++p)
+            line += static_cast<char>(*p);
+        EXPECT_NE(std::string::npos, out.find(line + cases[i].seen)) << out;
+    }
+}

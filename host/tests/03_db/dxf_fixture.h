@@ -33,6 +33,9 @@ Sample makeSample();
 // handle and the field.
 void expectSameDatabase(AcDbDatabase* expected, AcDbDatabase* actual);
 
+// A chain as the drawing-file text of its pairs, pointers as the handles they name.
+std::string chainText(const resbuf* chain);
+
 // A fresh host session; answers a Windows path in its sandbox for a file named `name`.
 std::wstring freshSessionPath(const wchar_t* name);
 

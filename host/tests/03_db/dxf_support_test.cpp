@@ -345,8 +345,6 @@ Sample makeSample()
     return s;
 }
 
-namespace {
-
 std::string chainText(const resbuf* chain)
 {
     // Pointers are compared by the handles they name.
@@ -365,6 +363,8 @@ std::string chainText(const resbuf* chain)
     EXPECT_EQ(Acad::eOk, host::dxf::writeChain(w, chain, &names));
     return w.buffer();
 }
+
+namespace {
 
 std::string xdataText(AcDbObject* o)
 {

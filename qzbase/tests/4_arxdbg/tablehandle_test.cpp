@@ -360,14 +360,45 @@ TEST_F(HandleDrawing, ExtendedDataHoldsATableOnlyWithoutRows)
     EXPECT_EQ(0, back->getRowCount());
 }
 
-// Known gap of the drawing-file reader (not of the table store): a 1001 pair inside an
-// xrecord's data is read back as the start of the xrecord's extended data, so chains
-// that begin with an application name (table headers and rows) do not survive a save
-// and reload. When this test fails the gap is closed: delete it, and the file round
-// trips above check the whole table.
-TEST_F(HandleDrawing, DrawingFileKnownGapXrecordDataStartingWithAnApplicationName)
+// A drawing file keeps xrecord data that begins with an application name and holds
+// extended-data codes: each header and row chain a table stores reads back from the file
+// node for node, and the file keeps the xrecords free of extended data of their own.
+TEST_F(HandleDrawing, DrawingFileKeepsXrecordDataStartingWithAnApplicationName)
 {
-    EXPECT_FALSE(FileKeepsApplicationNamesInXrecords());
+    {
+        CArxDbgHandle h = Filled();
+        ASSERT_TRUE(CConArxDbgNamedDict(db_, L"QZ_TABLES") >> h);
+    }
+    auto chainOf = [](AcDbDatabase* db, AcDbObjectId dictId, const wchar_t* key, std::string& xdata) {
+        AcDbDictionary* dict = nullptr;
+        AcDbObjectId id;
+        if (acdbOpenObject(dict, dictId, AcDb::kForRead) != Acad::eOk)
+            return std::string("(no dictionary)");
+        dict->getAt(key, id);
+        dict->close();
+        AcDbXrecord* x = nullptr;
+        if (acdbOpenObject(x, SameObject(db, id), AcDb::kForRead) != Acad::eOk)
+            return std::string("(no xrecord)");
+        resbuf* chain = nullptr;
+        x->rbChain(chain);
+        xdata = Take(x->xData(nullptr));
+        x->close();
+        return Take(chain);
+    };
+    const AcDbObjectId tables = NodEntry(L"QZ_TABLES");
+    std::unique_ptr<AcDbDatabase> file = Reload();
+    const struct {
+        const char* name;
+        const wchar_t* key;
+    } entries[] = {{"header", L"T"}, {"first row", L"TRow0"}, {"second row", L"TRow1"}};
+    for (const auto& e : entries) {
+        std::string xdata = "(sentinel)", fileXdata = "(sentinel)";
+        const std::string stored = chainOf(db_, tables, e.key, xdata);
+        ASSERT_EQ(0u, stored.rfind("1001:", 0)) << e.name << " begins with an application name: " << stored;
+        EXPECT_EQ(stored, chainOf(file.get(), SameObject(file.get(), tables), e.key, fileXdata)) << e.name;
+        EXPECT_EQ("", fileXdata) << e.name;
+    }
+    EXPECT_TRUE(FileKeepsApplicationNamesInXrecords());
 }
 
 // What an independent reader (python3-ezdxf) sees in a drawing holding a table header

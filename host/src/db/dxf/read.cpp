@@ -550,6 +550,10 @@ private:
     // ---- step 4: objects -------------------------------------------------------------
 
     // The common pairs of a record: handle, owner, extension dictionary, extended data.
+    // An xrecord's data may hold any group code, extended-data codes included (chains
+    // that begin with an application name are common there), so an xrecord has no
+    // extended data in a file: its common pairs end at its subclass marker (or at the
+    // first pair that is none of them), and every later pair is data.
     struct Common {
         std::uint64_t owner = 0;
         bool haveOwner = false;
@@ -564,8 +568,9 @@ private:
         Common c;
         std::size_t k = r.begin;
         std::size_t end = std::min(r.end, m_tags.size());
+        const bool xrecord = r.type == "XRECORD";
         c.xdataBegin = end;
-        for (std::size_t q = r.begin; q < end; ++q)
+        for (std::size_t q = r.begin; q < end && !xrecord; ++q)
             if (m_tags[q].code == 1001) {
                 c.xdataBegin = q;
                 break;
@@ -592,16 +597,26 @@ private:
                 sawHandle = true;
                 continue;
             }
-            if (t.code == 100)
+            if (t.code == 100) {
+                if (xrecord) {
+                    ++k;
+                    break;
+                }
                 continue;
+            }
             if (t.code == 330 && !c.haveOwner) {
                 if (!parseHandle(t.value, c.owner))
                     m_st.fail(Acad::eBadNumber);
                 c.haveOwner = true;
                 continue;
             }
+            if (xrecord)
+                break;
             m_body.push_back(t);
         }
+        if (xrecord)
+            m_body.insert(m_body.end(), m_tags.begin() + static_cast<std::ptrdiff_t>(k),
+                          m_tags.begin() + static_cast<std::ptrdiff_t>(end));
         c.bodyEnd = m_body.size();
         return c;
     }

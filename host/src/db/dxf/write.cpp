@@ -1020,6 +1020,13 @@ private:
             m_w.handle(330, handleOf(t->blockId()));
             writeDrawOrder(t);
         } else if (auto* x = AcDbXrecord::cast(obj)) {
+            // Every pair after an xrecord's subclass marker reads back as its data, so
+            // extended data of its own has no place in the file: refused, not dropped.
+            if (resbuf* own = x->xData(nullptr)) {
+                acutRelRb(own);
+                host::sim::notImplemented("drawing file: extended data on an xrecord");
+                return Acad::eNotImplementedYet;
+            }
             begin("XRECORD", x);
             m_w.raw(100, "AcDbXrecord");
             m_w.integer(280, 1);
@@ -1056,10 +1063,14 @@ private:
     }
 
     // A pointer to an object that is gone is written as the null handle, as the pointer
-    // reads once its object is removed.
+    // reads once its object is removed. Codes 0 (the start of a record) and 999 (a
+    // comment) cannot stand inside a record's pairs, so data holding them is refused
+    // (eInvalidInput) rather than written into a file that reads back otherwise.
     Acad::ErrorStatus writeXrecordData(const resbuf* chain, const NameMap& names)
     {
         for (const resbuf* rb = chain; rb; rb = rb->rbnext) {
+            if (rb->restype == 0 || rb->restype == 999)
+                return Acad::eInvalidInput;
             resbuf one = *rb;
             one.rbnext = nullptr;
             std::uint64_t h = 0;
