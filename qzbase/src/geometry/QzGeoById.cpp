@@ -91,8 +91,6 @@ int IsOnLine(const AcGePoint3d& point, const AcDbObjectId& id, int infinite)
         AcGePoint3d start, end;
         if (!GetCurvePt(id, start, 0) || !GetCurvePt(id, end, 1))
             return 0;
-        if (start.isEqualTo(end))
-            return 0;  // no line to be on
         return IsOnLine(point, start, end, infinite);
     } catch (...) {
         QzAcutPrintfErrMsg(L"\n FILE:QzGeoById IsOnLine");
