@@ -1,7 +1,8 @@
-// AcDbEntity::intersectWith for lines, rays, circles, arcs and polylines.
+// AcDbEntity::intersectWith for lines, rays, circles, arcs, polylines and ellipses.
 //
 // Each curve is broken into pieces (straight pieces with their parameter range, circular
-// pieces with their sweep); every pair of pieces is intersected in space. Crossings,
+// pieces with their sweep, elliptic pieces with their parameter range); every pair of
+// pieces is intersected in space. Crossings,
 // tangent points and touching end points count once each; collinear or co-circular
 // overlaps give no points. Found points are appended to the caller's array.
 #include <cmath>
@@ -10,9 +11,11 @@
 
 #include "curvegeom.h"
 #include "dbimpl.h"
+#include "host/db/dbelipse.h"
 #include "host/db/dbents.h"
 #include "host/db/dbpl.h"
 #include "host/sim/sim.h"
+#include "intersect_ellipse.h"
 
 using namespace host::db::geom;
 
@@ -21,7 +24,7 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 struct Piece {
-    bool arc = false;
+    enum Kind { Straight, Circular, Elliptic } kind = Straight;
     // Straight: p + t*d with t in [t0, t1] (t0/t1 may be infinite).
     AcGePoint3d p;
     AcGeVector3d d;
@@ -30,6 +33,8 @@ struct Piece {
     AcGePoint3d c;
     AcGeVector3d x, y, n;
     double r = 0.0, start = 0.0, total = kTwoPi;
+    // Elliptic: the ellipse with its parameter range.
+    host::db::isect::Ellipse e;
 
     static Piece line(const AcGePoint3d& a, const AcGePoint3d& b, double t0 = 0.0, double t1 = 1.0)
     {
@@ -43,7 +48,7 @@ struct Piece {
     static Piece circ(const AcGePoint3d& c, const AcGeVector3d& normal, double r, double start, double total)
     {
         Piece k;
-        k.arc = true;
+        k.kind = Circular;
         const Frame f(normal);
         k.c = c;
         k.x = f.x;
@@ -54,14 +59,44 @@ struct Piece {
         k.total = total;
         return k;
     }
-    AcGePoint3d at(double a) const { return c + (x * std::cos(a) + y * std::sin(a)) * r; }
-    double size() const { return arc ? r + c.asVector().length() : d.length() + p.asVector().length(); }
+    static Piece ellipse(const host::db::isect::Ellipse& e)
+    {
+        Piece k;
+        k.kind = Elliptic;
+        k.e = e;
+        return k;
+    }
+    // A circular piece as an ellipse of equal radii, an elliptic one as it is.
+    host::db::isect::Ellipse asEllipse() const
+    {
+        if (kind == Elliptic)
+            return e;
+        host::db::isect::Ellipse g;
+        g.c = c;
+        g.u = x;
+        g.v = y;
+        g.n = n;
+        g.a = g.b = r;
+        g.start = start;
+        g.total = total;
+        return g;
+    }
+    double size() const
+    {
+        switch (kind) {
+        case Circular: return r + c.asVector().length();
+        case Elliptic: return std::fmax(e.a, e.b) + e.c.asVector().length();
+        default: return d.length() + p.asVector().length();
+        }
+    }
 };
 
 // Whether the point (known to lie on the piece's line or circle) is inside its range.
 bool inside(const Piece& k, const AcGePoint3d& q, double tol)
 {
-    if (!k.arc) {
+    if (k.kind == Piece::Elliptic)
+        return k.e.contains(q, tol);
+    if (k.kind == Piece::Straight) {
         const double len2 = k.d.lengthSqrd();
         if (len2 <= 0.0)
             return q.distanceTo(k.p) <= tol;
@@ -127,7 +162,14 @@ void lineCircle(const Piece& l, const Piece& k, std::vector<AcGePoint3d>& out, d
 void intersect(const Piece& a, const Piece& b, AcGePoint3dArray& found, double tol)
 {
     std::vector<AcGePoint3d> cand;
-    if (!a.arc && !b.arc) {
+    if (a.kind == Piece::Elliptic || b.kind == Piece::Elliptic) {
+        if (a.kind == Piece::Straight || b.kind == Piece::Straight) {
+            const Piece& l = a.kind == Piece::Straight ? a : b;
+            host::db::isect::lineEllipse(l.p, l.d, (a.kind == Piece::Straight ? b : a).asEllipse(), cand, tol);
+        } else {
+            host::db::isect::ellipseEllipse(a.asEllipse(), b.asEllipse(), cand, tol);
+        }
+    } else if (a.kind == Piece::Straight && b.kind == Piece::Straight) {
         const AcGeVector3d r = a.p - b.p;
         const AcGeVector3d n = a.d.crossProduct(b.d);
         const double la = a.d.length(), lb = b.d.length();
@@ -159,9 +201,9 @@ void intersect(const Piece& a, const Piece& b, AcGePoint3dArray& found, double t
             if (qa.distanceTo(qb) <= tol)
                 cand.push_back(qa);
         }
-    } else if (a.arc != b.arc) {
-        const Piece& l = a.arc ? b : a;
-        const Piece& k = a.arc ? a : b;
+    } else if (a.kind != b.kind) {
+        const Piece& l = a.kind == Piece::Straight ? a : b;
+        const Piece& k = a.kind == Piece::Straight ? b : a;
         lineCircle(l, k, cand, tol);
     } else {
         const double ncross = a.n.crossProduct(b.n).length();
@@ -188,12 +230,9 @@ void intersect(const Piece& a, const Piece& b, AcGePoint3dArray& found, double t
             }
         } else {
             // Planes cross in a line; the points lie on it and on both circles.
-            const AcGeVector3d dir = a.n.crossProduct(b.n);
-            const double da = a.n.dotProduct(a.c.asVector()), db = b.n.dotProduct(b.c.asVector());
-            const double nn = a.n.dotProduct(b.n);
-            const double det = 1.0 - nn * nn;
-            const double ca = (da - db * nn) / det, cb = (db - da * nn) / det;
-            const AcGePoint3d p = AcGePoint3d::kOrigin + a.n * ca + b.n * cb;
+            AcGePoint3d p;
+            AcGeVector3d dir;
+            host::db::isect::planesLine(a.n, a.c, b.n, b.c, p, dir);
             Piece l = Piece::line(p, p + dir, -kInf, kInf);
             std::vector<AcGePoint3d> onA;
             lineCircle(l, a, onA, tol);
@@ -227,6 +266,23 @@ bool piecesOf(const AcDbEntity* e, bool extend, std::vector<Piece>& out)
     if (auto* a = AcDbArc::cast(e)) {
         out.push_back(Piece::circ(a->center(), a->normal(), a->radius(), a->startAngle(),
                                   extend ? kTwoPi : a->totalAngle()));
+        return true;
+    }
+    if (auto* el = AcDbEllipse::cast(e)) {
+        // The frame is the ellipse's own: the major axis and normal x major axis.
+        host::db::isect::Ellipse g;
+        const AcGeVector3d major = el->majorAxis();
+        g.c = el->center();
+        g.n = el->normal().normal();
+        g.a = major.length();
+        g.u = major / g.a;
+        g.v = g.n.crossProduct(g.u);
+        g.b = g.a * el->radiusRatio();
+        double endParam = 0.0;
+        el->getStartParam(g.start);
+        el->getEndParam(endParam);
+        g.total = extend || el->isClosed() ? kTwoPi : endParam - g.start;
+        out.push_back(Piece::ellipse(g));
         return true;
     }
     if (auto* pl = AcDbPolyline::cast(e)) {
