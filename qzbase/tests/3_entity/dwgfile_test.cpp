@@ -229,6 +229,29 @@ TEST_F(DwgFile, SaveDbThatFailsAnswersZeroAndLogsNothing)
     EXPECT_EQ(CGUtilDb::SaveDb(fresh.get()), 0);
 }
 
+TEST_F(DwgFile, SaveDbOfADocumentsDatabaseLocksItOnlyForTheSave)
+{
+    WriteDrawing(kSource, 1, L"A");
+    AcApDocument* doc = host::sim::openDocument(kSource, false);
+    ASSERT_TRUE(doc);
+    AddLine(doc->database(), 5.0, L"B");
+    struct LockWatch : AcApDocManagerReactor {
+        int changes = 0;
+        void documentLockModeChanged(AcApDocument*, AcAp::DocLockMode, AcAp::DocLockMode, AcAp::DocLockMode,
+                                     const ACHAR*) override
+        {
+            ++changes;
+        }
+    } watch;
+    acDocManager->addReactor(&watch);
+    const int saved = CGUtilDb::SaveDb(doc->database());
+    acDocManager->removeReactor(&watch);
+    ASSERT_EQ(saved, 1);
+    EXPECT_EQ(watch.changes, 2) << "locked and unlocked once";
+    EXPECT_EQ(host::sim::lockCount(doc), 0);
+    EXPECT_EQ(Lines(Reload(kSource).get()).size(), 2u);
+}
+
 // ---- copying the model space ----------------------------------------------------------
 
 TEST_F(DwgFile, CloneCurDwgCopiesEntitiesLayersAndExtensionDictionaries)
@@ -424,6 +447,17 @@ TEST_F(DwgFile, ActiveDocumentMatchingNothingAnswersZeroAndChangesNothing)
         EXPECT_EQ(CGUtilDb::ActiveDocument(name), 0) << name;
         EXPECT_EQ(acDocManager->mdiActiveDocument(), before);
     }
+}
+
+TEST_F(DwgFile, ActiveDocumentWhileActivationIsDisabledAnswersZero)
+{
+    WriteDrawing(kSource, 1, L"A");
+    AcApDocument* before = acDocManager->mdiActiveDocument();
+    ASSERT_TRUE(host::sim::openDocument(kSource, false));
+    ASSERT_EQ(acDocManager->disableDocumentActivation(), Acad::eOk);
+    EXPECT_EQ(CGUtilDb::ActiveDocument(L"source"), 0);
+    acDocManager->enableDocumentActivation();
+    EXPECT_EQ(acDocManager->mdiActiveDocument(), before);
 }
 
 TEST_F(DwgFile, GetOpenDWGDocFileNameGivesTheDocumentsElseTheDatabasesFileName)
