@@ -199,7 +199,6 @@ TEST_F(GeoById, OffsetRadiusGrowsOutsideShrinksInsideAndRefusesToVanish)
 
 TEST_F(GeoById, OffsetPointLiesOnTheRayFromTheCentreAndWithinTheSweep)
 {
-    const AcDbObjectId arc = Arc(5, 0, kPi);  // the upper half circle
     struct Case {
         const char* name;
         AcGePoint3d picked, point;
@@ -212,11 +211,16 @@ TEST_F(GeoById, OffsetPointLiesOnTheRayFromTheCentreAndWithinTheSweep)
         {"the point on the centre gives no ray", {10, 0, 0}, {0, 0, 0}, 0, kSentinelPt},
         {"inward by more than the radius", {1, 1, 0}, {0, 3, 0}, 0, kSentinelPt},
     };
-    for (const Case& c : cases) {
-        AcGePoint3d out = kSentinelPt;
-        const double distance = std::string(c.name).find("more than") != std::string::npos ? 6 : 2;
-        EXPECT_EQ(QzFun::geo::CalNewPtWhenOffSetArc(arc, distance, c.picked, c.point, out), c.result) << c.name;
-        EXPECT_TRUE(out.isEqualTo(c.expected, AcGeTol(1e-9, 1e-9))) << c.name;
+    // The upper half circle, drawn either way round.
+    for (const AcGeVector3d& normal : {kUp, kDown}) {
+        const AcDbObjectId arc = Arc(5, 0, kPi, normal);
+        for (const Case& c : cases) {
+            AcGePoint3d out = kSentinelPt;
+            const double distance = std::string(c.name).find("more than") != std::string::npos ? 6 : 2;
+            EXPECT_EQ(QzFun::geo::CalNewPtWhenOffSetArc(arc, distance, c.picked, c.point, out), c.result)
+                << c.name << ", normal z " << normal.z;
+            EXPECT_TRUE(out.isEqualTo(c.expected, AcGeTol(1e-9, 1e-9))) << c.name << ", normal z " << normal.z;
+        }
     }
     AcGePoint3d out = kSentinelPt;
     EXPECT_EQ(QzFun::geo::CalNewPtWhenOffSetArc(Line(0, 0, 1, 0), 2, {}, {0, 3, 0}, out), 0);
