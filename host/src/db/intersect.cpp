@@ -2,9 +2,10 @@
 //
 // Each curve is broken into pieces (straight pieces with their parameter range, circular
 // pieces with their sweep, elliptic pieces with their parameter range); every pair of
-// pieces is intersected in space. Crossings,
-// tangent points and touching end points count once each; collinear or co-circular
-// overlaps give no points. Found points are appended to the caller's array.
+// pieces is intersected in space. Crossings, tangent points and touching end points count
+// once each; collinear, co-circular or coincident elliptic overlaps give no points. Found
+// points are appended to the caller's array. Extending an arc or elliptical arc takes its
+// whole circle or ellipse.
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -275,7 +276,7 @@ bool piecesOf(const AcDbEntity* e, bool extend, std::vector<Piece>& out)
         g.c = el->center();
         g.n = el->normal().normal();
         g.a = major.length();
-        g.u = major / g.a;
+        g.u = (major - g.n * major.dotProduct(g.n)).normal();  // square to the normal
         g.v = g.n.crossProduct(g.u);
         g.b = g.a * el->radiusRatio();
         double endParam = 0.0;

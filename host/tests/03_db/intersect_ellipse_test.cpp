@@ -192,6 +192,58 @@ TEST(IntersectEllipse, SlimAndShallowCrossingsAreFound)
         EXPECT_NEAR(q.x * q.x / 16 + q.y * q.y / 4, 1.0, 1e-9);
         EXPECT_NEAR(q.x * q.x / (4.05 * 4.05) + q.y * q.y / (1.95 * 1.95), 1.0, 1e-9);
     }
+    // The same ellipse turned by a small angle d about its centre: by symmetry the two
+    // cross on the axes turned by d/2, where they run nearly together.
+    for (const double d : {1e-2, 1e-3, 1e-5}) {
+        AcDbEllipse turned(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(4 * std::cos(d), 4 * std::sin(d), 0),
+                           0.5);
+        AcGePoint3dArray pts;
+        ASSERT_EQ(e1.intersectWith(&turned, AcDb::kOnBothOperands, pts), Acad::eOk);
+        ASSERT_EQ(pts.length(), 4) << "turned by " << d;
+        for (const AcGePoint3d& q : pts) {
+            const double along = std::atan2(q.y, q.x) - d / 2;
+            EXPECT_NEAR(std::sin(2 * along), 0.0, 1e-6) << "turned by " << d;
+            EXPECT_NEAR(q.x * q.x / 16 + q.y * q.y / 4, 1.0, 1e-9) << "turned by " << d;
+        }
+    }
+}
+
+// Circles of curvature: at a vertex the contact is of fourth order and the circle
+// touches the ellipse there only; elsewhere it crosses at the point of contact and meets
+// the ellipse once more.
+TEST(IntersectEllipse, CirclesOfCurvatureMeetAtTheirContact)
+{
+    AcDbEllipse e(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(4, 0, 0), 0.5);
+    struct Osc {
+        const char* name;
+        AcGePoint3d centre;
+        double r;
+        AcGePoint3d contact;
+        int count;
+    };
+    // At t = 0.7: the curvature centre is ((a^2 - b^2)/a cos^3 t, (b^2 - a^2)/b sin^3 t).
+    const double t = 0.7, ct = std::cos(t), st = std::sin(t);
+    const AcGePoint3d p(4 * ct, 2 * st, 0), k(3 * ct * ct * ct, -6 * st * st * st, 0);
+    const std::vector<Osc> cases = {
+        {"at the major vertex", {3, 0, 0}, 1.0, {4, 0, 0}, 1},
+        {"at the minor vertex", {0, -6, 0}, 8.0, {0, 2, 0}, 1},
+        {"at t = 0.7", k, p.distanceTo(k), p, 2},
+    };
+    for (const Osc& c : cases) {
+        AcDbCircle circ(c.centre, AcGeVector3d::kZAxis, c.r);
+        AcGePoint3dArray pts;
+        ASSERT_EQ(e.intersectWith(&circ, AcDb::kOnBothOperands, pts), Acad::eOk);
+        ASSERT_EQ(pts.length(), c.count) << c.name;
+        double nearest = 1e300;
+        for (const AcGePoint3d& q : pts) {
+            nearest = std::fmin(nearest, q.distanceTo(c.contact));
+            EXPECT_NEAR(q.distanceTo(c.centre), c.r, 1e-9) << c.name;
+            EXPECT_NEAR(q.x * q.x / 16 + q.y * q.y / 4, 1.0, 1e-9) << c.name;
+        }
+        // A contact of high order pins the point only to the cube or fourth root of the
+        // tolerance along the curve.
+        EXPECT_LT(nearest, 1e-2) << c.name;
+    }
 }
 
 TEST(IntersectEllipse, UnsupportedKindStillFailsLoudly)
