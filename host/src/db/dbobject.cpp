@@ -3,7 +3,9 @@
 #include <string>
 
 #include "dbimpl.h"
+#include "host/rb/groupcode.h"
 #include "host/rb/resbuf.h"
+#include "host/rb/xdatastore.h"
 #include "host/rx/detail/define.h"
 #include "host/sim/sim.h"
 
@@ -26,18 +28,17 @@ std::string className(const AcDbObject* o)
 
 AcDbObject::AcDbObject() = default;
 
+// Copies take the stored extended data straight from the store, whatever the other
+// object's open state; the copy holds its chain as its own storage.
 AcDbObject::AcDbObject(const AcDbObject& other) : AcRxObject(other)
 {
-    m_pXData = other.m_pXData ? other.xData(nullptr) : nullptr;
+    host::db::XDataAccess::adopt(*this, host::rb::copyChain(host::db::XDataAccess::stored(other)));
 }
 
 AcDbObject& AcDbObject::operator=(const AcDbObject& other)
 {
-    if (this != &other) {
-        resbuf* copy = other.m_pXData ? other.xData(nullptr) : nullptr;
-        acutRelRb(m_pXData);
-        m_pXData = copy;
-    }
+    if (this != &other)
+        host::db::XDataAccess::adopt(*this, host::rb::copyChain(host::db::XDataAccess::stored(other)));
     return *this;
 }
 

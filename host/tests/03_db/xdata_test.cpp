@@ -286,3 +286,31 @@ TEST(StatusText, EveryListedStatusHasItsOwnName)
 }
 
 }  // namespace
+
+// A copy of an object takes the stored extended data whatever the original's open state
+// (the host copies closed resident objects when it moves them), and holds its chain as
+// its own storage: making and dropping copies leaves the live resbuf counts as they were.
+TEST_F(Xdata, CopyOfClosedResidentObjectKeepsExtendedDataAsItsOwnStorage)
+{
+    char bytes[3] = {1, 2, 3};
+    ads_binary chunk = {3, bytes};
+    ASSERT_EQ(Acad::eOk, set(acutBuildList(1001, L"APP_A", 1000, L"kept", 1004, &chunk, 0)));
+    AcDbObject* obj = open(AcDb::kForRead);
+    auto* line = AcDbLine::cast(obj);
+    ASSERT_NE(nullptr, line);
+    obj->close();  // resident and closed from here on
+
+    const host::sim::RbCounts beforeCopy = host::sim::rbLive();
+    {
+        AcDbLine copy(*line);
+        EXPECT_EQ("1001:APP_A 1000:kept 1004:3", describe(host::db::XDataAccess::stored(copy)));
+        AcDbLine assigned;
+        assigned = *line;
+        EXPECT_EQ("1001:APP_A 1000:kept 1004:3", describe(host::db::XDataAccess::stored(assigned)));
+        EXPECT_EQ(beforeCopy, host::sim::rbLive()) << "the copies' stored chains were counted as live";
+        assigned = copy;  // replaces a stored chain by another
+        EXPECT_EQ("1001:APP_A 1000:kept 1004:3", describe(host::db::XDataAccess::stored(assigned)));
+    }
+    EXPECT_EQ(beforeCopy, host::sim::rbLive());
+    EXPECT_EQ("1001:APP_A 1000:kept 1004:3", stored());  // the original is untouched
+}
