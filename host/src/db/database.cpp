@@ -151,12 +151,24 @@ void setHandseed(AcDbDatabase* db, const AcDbHandle& seed)
     d.handseed = std::max<Adesk::UInt64>(seed.value(), floor);
 }
 
-void relinkStandardObjects(AcDbDatabase* db)
+void relinkStandardObjects(AcDbDatabase* db, const std::vector<const AcDbStub*>* nonEntities)
 {
     DatabaseImpl& d = db->impl();
     d.blockTable = d.layerTable = d.linetypeTable = d.textStyleTable = d.regAppTable = d.dimStyleTable =
         d.ucsTable = d.viewTable = d.viewportTable = d.namedObjects = AcDbObjectId();
-    for (const auto& [h, stub] : d.byHandle) {
+    // The objects looked at, in handle order either way (the last table of a kind and the
+    // first owner-less dictionary win).
+    std::vector<const AcDbStub*> stubs;
+    if (nonEntities) {
+        stubs = *nonEntities;
+        std::sort(stubs.begin(), stubs.end(),
+                  [](const AcDbStub* a, const AcDbStub* b) { return a->handle.value() < b->handle.value(); });
+    } else {
+        stubs.reserve(d.byHandle.size());
+        for (const auto& entry : d.byHandle)
+            stubs.push_back(entry.second);
+    }
+    for (const AcDbStub* stub : stubs) {
         AcDbObject* o = stub->object;
         if (o == nullptr)
             continue;

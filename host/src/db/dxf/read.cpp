@@ -704,7 +704,7 @@ private:
             return Acad::eDwgObjectImproperlyRead;
         if (!ownersEndAtTheDatabase())
             return Acad::eDwgObjectImproperlyRead;
-        host::db::detail::relinkStandardObjects(m_db);
+        host::db::detail::relinkStandardObjects(m_db, &m_nonEntities);
         auto& d = m_db->impl();
         if (d.blockTable.isNull() || d.modelSpace.isNull() || d.layerTable.isNull() || d.layerZero.isNull())
             return Acad::eDwgObjectImproperlyRead;

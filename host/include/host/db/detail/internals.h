@@ -64,8 +64,10 @@ Acad::ErrorStatus attachToOwner(AcDbObject* obj, AcDbObjectId ownerId, const ACH
 void setHandseed(AcDbDatabase* db, const AcDbHandle& seed);
 // Names the standard objects (tables, model and paper space, dictionary, layer "0",
 // line types ByLayer/ByBlock/Continuous, style and dimstyle "Standard") from the
-// objects in db, after a read.
-void relinkStandardObjects(AcDbDatabase* db);
+// objects in db, after a read. A caller that knows every non-entity object of db passes
+// their stubs (db's own; entities are never tables or dictionaries) as `nonEntities`, and
+// only those are looked at; without it every object of db is.
+void relinkStandardObjects(AcDbDatabase* db, const std::vector<const AcDbStub*>* nonEntities = nullptr);
 // Moves the whole contents of source into target and the other way round (objects,
 // handles, header values, file name), so a read can be built on the side and put in
 // place only when complete. Ids of target's old objects then name source's objects.
