@@ -276,14 +276,20 @@ Acad::ErrorStatus AcDbDictionaryIterator::getObject(AcDbObject*& obj, AcDb::Open
 AcDbXrecord::AcDbXrecord() = default;
 AcDbXrecord::~AcDbXrecord() { acutRelRb(m_chain); }
 
+// The stored chain is the record's own storage (held, so it is not counted as a caller's
+// live chain); rbChain hands out copies, which are the caller's.
 AcDbXrecord::AcDbXrecord(const AcDbXrecord& other) : AcDbObject(other), m_chain(host::rb::copyChain(other.m_chain)),
-                                                     m_xlate(other.m_xlate) {}
+                                                     m_xlate(other.m_xlate)
+{
+    host::rb::holdChain(m_chain);
+}
 
 AcDbXrecord& AcDbXrecord::operator=(const AcDbXrecord& other)
 {
     if (this != &other) {
         AcDbObject::operator=(other);
         resbuf* copy = host::rb::copyChain(other.m_chain);
+        host::rb::holdChain(copy);
         acutRelRb(m_chain);
         m_chain = copy;
         m_xlate = other.m_xlate;
@@ -309,6 +315,7 @@ Acad::ErrorStatus AcDbXrecord::setFromRbChain(const resbuf& chain, AcDbDatabase*
     resbuf* copy = host::rb::copyChain(&chain);
     if (copy == nullptr)
         return Acad::eOutOfMemory;
+    host::rb::holdChain(copy);
     acutRelRb(m_chain);
     m_chain = copy;
     return Acad::eOk;

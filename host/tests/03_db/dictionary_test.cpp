@@ -1,6 +1,7 @@
 // Dictionaries (keys without regard to case, ownership, replacement), extension
 // dictionaries and xrecords.
 #include "db_fixture.h"
+#include "host/sim/rb.h"
 
 class DictTest : public DbTest {
 protected:
@@ -138,6 +139,34 @@ TEST(Xrecord, ChainIsCopiedInAndOut)
     ASSERT_EQ(x.rbChain(out), Acad::eOk);
     EXPECT_EQ(out->restype, 1) << "a refused chain leaves the stored one";
     acutRelRb(out);
+}
+
+// What an xrecord stores is the record's own storage and leaves the live resbuf counts
+// alone, in the record and in its copies; the chain rbChain hands out is the caller's and
+// counts until the caller releases it.
+TEST(Xrecord, StoredChainIsHeldWhileTheHandedOutChainCounts)
+{
+    const host::sim::RbCounts before = host::sim::rbLive();
+    {
+        AcDbXrecord x;
+        resbuf* in = acutBuildList(1, L"text", 40, 2.5, 0);
+        ASSERT_EQ(x.setFromRbChain(*in), Acad::eOk);
+        acutRelRb(in);
+        EXPECT_EQ(before, host::sim::rbLive()) << "the stored chain was counted as live";
+
+        AcRxObject* copy = x.clone();
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(before, host::sim::rbLive()) << "a copy's stored chain was counted as live";
+        delete copy;
+
+        resbuf* out = nullptr;
+        ASSERT_EQ(x.rbChain(out), Acad::eOk);
+        const host::sim::RbCounts handedOut = host::sim::rbLive();
+        EXPECT_EQ(before.nodes + 2, handedOut.nodes);
+        EXPECT_EQ(before.strings + 1, handedOut.strings);
+        acutRelRb(out);
+    }
+    EXPECT_EQ(before, host::sim::rbLive());
 }
 
 TEST(Copies, CloneAndTransformedCopyAreNewAndOutsideTheDatabase)
