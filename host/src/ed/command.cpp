@@ -1,4 +1,4 @@
-// Host commands run from a program, with the UNDO and ZOOM commands.
+// Host commands run from a program, with the UNDO and ZOOM commands (PEDIT in pedit.cpp).
 #include "host/ed/command.h"
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "command_internal.h"
 #include "editor_state.h"
 #include "host/ap/dbapserv.h"
 #include "host/ed/cmdline.h"
@@ -20,45 +21,6 @@
 namespace host::ed {
 namespace {
 
-// One item of a command.
-struct Item {
-    short type = RTNONE;
-    std::wstring text;       // RTSTR
-    double p[3] = {0, 0, 0}; // points (current UCS)
-    double number = 0;       // RTREAL, RTSHORT, RTLONG, RTANG
-    std::int64_t name[2] = {0, 0};
-
-    bool isText() const { return type == RTSTR; }
-    bool isPoint() const { return type == RTPOINT || type == RT3DPOINT; }
-    // The text in upper case, without leading '.' and '_'.
-    std::wstring word() const
-    {
-        std::wstring w = text;
-        w.erase(0, w.find_first_not_of(L"._"));
-        for (wchar_t& c : w)
-            c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
-        return w;
-    }
-    std::wstring echo() const
-    {
-        switch (type) {
-        case RTSTR: return text;
-        case RTPOINT: case RT3DPOINT: {
-            auto n = [](double d) {
-                std::wstring s = std::to_wstring(d);
-                s.erase(s.find_last_not_of(L'0') + 1);
-                if (!s.empty() && s.back() == L'.')
-                    s.pop_back();
-                return s;
-            };
-            return n(p[0]) + L"," + n(p[1]) + (type == RT3DPOINT ? L"," + n(p[2]) : L"");
-        }
-        case RTENAME: case RTPICKS: return L"<对象>";
-        default: return std::to_wstring(number);
-        }
-    }
-};
-
 struct Commands {
     int undoDepth = 0;
     int undoMarks = 0;
@@ -69,33 +31,6 @@ Commands& commands()
 {
     static Commands c;
     return c;
-}
-
-bool itemOf(const resbuf& rb, Item& item)
-{
-    item.type = rb.restype;
-    switch (rb.restype) {
-    case RTSTR:
-        if (!rb.resval.rstring)
-            return false;
-        item.text = rb.resval.rstring;
-        return true;
-    case RTPOINT:
-    case RT3DPOINT:
-        for (int i = 0; i < 3; ++i)
-            item.p[i] = i == 2 && rb.restype == RTPOINT ? 0.0 : rb.resval.rpoint[i];
-        return true;
-    case RTREAL:
-    case RTANG: item.number = rb.resval.rreal; return true;
-    case RTSHORT: item.number = rb.resval.rint; return true;
-    case RTLONG: item.number = rb.resval.rlong; return true;
-    case RTENAME:
-    case RTPICKS:
-        item.name[0] = rb.resval.rlname[0];
-        item.name[1] = rb.resval.rlname[1];
-        return true;
-    default: return false;
-    }
 }
 
 // ---- ZOOM -------------------------------------------------------------------------------
@@ -267,6 +202,8 @@ int run(const std::vector<Item>& items)
         return zoom(items);
     if (name == L"UNDO")
         return undo(items);
+    if (name == L"PEDIT")
+        return pedit(items);
     host::sim::notImplemented(("host command " + std::string(name.begin(), name.end())).c_str());
     return RTERROR;
 }

@@ -9,10 +9,22 @@
 //          numbers are not built;
 //   ZOOM   "E"/"EXTENTS" (the working database's extents, or its limits when it has no
 //          entity), "A"/"ALL", "P"/"PREVIOUS" (up to 10 earlier views), "W"/"WINDOW" with
-//          two corners, "C"/"CENTER" with a centre and a height.
+//          two corners, "C"/"CENTER" with a centre and a height;
+//   PEDIT  "M"/"MULTIPLE", entity and set names up to "", the answer to "convert lines and
+//          arcs?" ("Y", "N", "" for yes; asked only when the selection holds one), then
+//          options up to "": "J"/"JOIN" with a fuzz distance (drawing units; "" for 0)
+//          preceded by any "J"/"JOINTYPE" "E"/"A"/"B" answers. Every chain of selected
+//          lines, arcs (normal +Z) and open lightweight polylines whose ends meet within
+//          the fuzz becomes one new polyline of the current space, with the first piece's
+//          layer and properties; the pieces are erased; a chain whose last end meets its
+//          first is closed. A lone line or arc becomes a polyline too; a lone polyline
+//          stays. Gaps within the fuzz: Extend stretches lines that run in line, Add puts
+//          a straight segment in, Both does whichever fits. A text matching no keyword
+//          is refused on the command line and the prompt asked again; other PEDIT
+//          options and a single picked entity are not built.
 // RTNORM when the command ran; RTERROR for an unknown or unfinished command (missing or
-// wrong items); an injected host::sim Fault::HostCommand answers its status and runs
-// nothing. Commands the host does not have answer RTERROR with a note.
+// wrong items; nothing changed then); an injected host::sim Fault::HostCommand answers its
+// status and runs nothing. Commands the host does not have answer RTERROR with a note.
 #pragma once
 
 #include "host/rb/adsdef.h"
