@@ -118,7 +118,8 @@ protected:
         return erased;
     }
 
-    // Runs the item list the library's polyline toolkit sends, over a set of the ids.
+    // Runs the item list the library's polyline toolkit sends, over a set of the ids (the
+    // list here ends with 0).
     static int Join(const std::vector<AcDbObjectId>& ids, double fuzz)
     {
         ads_name set = {0, 0};
@@ -165,10 +166,16 @@ TEST_F(Pedit, JoinsChainsOfLinesArcsAndPolylines)
          {{{0, 0, 0, 10, 0, 0, 10, 5, 0}, false}}},
         {"a line and an arc", {{Shape::Line, {0, 0, 10, 0}}, {Shape::Arc, {10, 5, 5, -kPi / 2, 0}}}, 0.01,
          {{{0, 0, 0, 10, 0, kQuarter, 15, 5, 0}, false}}},
+        {"an arc across angle zero keeps its counter-clockwise sweep",
+         {{Shape::Line, {-5, -5, 0, -5}}, {Shape::Arc, {0, 0, 5, 3 * kPi / 2, kPi / 2}}}, 0.01,
+         {{{-5, -5, 0, 0, -5, 1, 0, 5, 0}, false}}},
         {"a reversed piece: the arc runs back to the line's end",
          {{Shape::Line, {0, 0, 10, 0}}, {Shape::Arc, {10, 5, 5, -kPi / 2, 0}}, {Shape::Line, {15, 20, 15, 5}}},
          0.01,
          {{{0, 0, 0, 10, 0, kQuarter, 15, 5, 0, 15, 20, 0}, false}}},
+        {"a reversed arc turns clockwise",
+         {{Shape::Line, {0, 0, 10, 0}}, {Shape::Arc, {10, 5, 5, kPi, 3 * kPi / 2}}}, 0.01,
+         {{{0, 0, 0, 10, 0, -kQuarter, 5, 5, 0}, false}}},
         {"a piece joined at the chain's start",
          {{Shape::Line, {10, 0, 20, 0}}, {Shape::Pline, {0, 5, 1, 10, 0, 0}}}, 0.01,
          {{{0, 5, 1, 10, 0, 0, 20, 0, 0}, false}}},
@@ -189,6 +196,8 @@ TEST_F(Pedit, JoinsChainsOfLinesArcsAndPolylines)
         {"a half circle and a line close within the fuzz",
          {{Shape::Arc, {0, 0, 5, 0, kPi}}, {Shape::Line, {-5, 0, 4.9, 0}}}, 0.2,
          {{{5, 0, 1, -5, 0, 0, 4.9, 0, 0}, true}}},
+        {"a line drawn twice folds back into one closed polyline",
+         {{Shape::Line, {0, 0, 5, 0}}, {Shape::Line, {0, 0, 5, 0}}}, 1e-7, {{{0, 0, 0, 5, 0, 0}, true}}},
         {"two separate chains give two polylines",
          {{Shape::Line, {0, 0, 10, 0}}, {Shape::Line, {0, 50, 10, 50}}, {Shape::Line, {10, 0, 10, 5}},
           {Shape::Line, {10, 50, 10, 55}}},
@@ -232,6 +241,21 @@ TEST_F(Pedit, LonePolylineStaysAndTheStrayConvertAnswerIsRefused)
     EXPECT_FALSE(Erased(a));
     ExpectSame({{{0, 0, 0, 10, 0, 0}, false}}, Polylines(), "lone polyline");
     EXPECT_NE(std::wstring::npos, host::sim::commandLine().find(L"无效选项关键字")) << host::sim::commandLine();
+}
+
+TEST_F(Pedit, JoinTypeAddBridgesEvenLinesInLine)
+{
+    const AcDbObjectId a = Add({Shape::Line, {0, 0, 10, 0}});
+    const AcDbObjectId b = Add({Shape::Line, {10.5, 0, 20, 0}});
+    ads_name set = {0, 0}, e = {0, 0};
+    acdbGetAdsName(e, a);
+    ASSERT_EQ(RTNORM, acedSSAdd(e, nullptr, set));
+    acdbGetAdsName(e, b);
+    acedSSAdd(e, set, set);
+    EXPECT_EQ(RTNORM, acedCommand(RTSTR, L"._pedit", RTSTR, L"M", RTPICKS, set, RTSTR, L"", RTSTR, L"", RTSTR,
+                                  L"JOIN", RTSTR, L"JOINTYPE", RTSTR, L"ADD", RTSTR, L"1", RTSTR, L"", 0));
+    acedSSFree(set);
+    ExpectSame({{{0, 0, 0, 10, 0, 0, 10.5, 0, 0, 20, 0, 0}, false}}, Polylines(), "join type add");
 }
 
 TEST_F(Pedit, AnswerNoLeavesLinesAndArcsAlone)

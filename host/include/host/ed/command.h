@@ -18,8 +18,9 @@
 //          the fuzz becomes one new polyline of the current space, with the first piece's
 //          layer and properties; the pieces are erased; a chain whose last end meets its
 //          first is closed. A lone line or arc becomes a polyline too; a lone polyline
-//          stays. Gaps within the fuzz: Extend stretches lines that run in line, Add puts
-//          a straight segment in, Both does whichever fits. A text matching no keyword
+//          stays. Gaps within the fuzz: Add puts a straight segment in; Both and Extend
+//          stretch lines that run in line and put a segment in elsewhere (Extend does
+//          not extend lines to their crossing point). A text matching no keyword
 //          is refused on the command line and the prompt asked again; other PEDIT
 //          options and a single picked entity are not built.
 // RTNORM when the command ran; RTERROR for an unknown or unfinished command (missing or
