@@ -15,16 +15,13 @@ HOST_RX_CONS(AcDbXrecord, AcDbObject, L"XRECORD")
 AcDbDictionary::AcDbDictionary() = default;
 AcDbDictionary::~AcDbDictionary() = default;
 
-// Index of the entry under key, or -1. Entries are kept in upper-cased key order.
-int AcDbDictionary::find(const ACHAR* key) const
+// The entry under key, or null.
+const AcDbDictionary::Entry* AcDbDictionary::find(const ACHAR* key) const
 {
     if (key == nullptr)
-        return -1;
-    const std::wstring k = upper(key);
-    for (int i = 0; i < m_entries.length(); ++i)
-        if (upper(m_entries[i].key.GetString()) == k)
-            return i;
-    return -1;
+        return nullptr;
+    auto it = m_byKey.find(upper(key));
+    return it == m_byKey.end() ? nullptr : &it->second;
 }
 
 namespace {
@@ -34,29 +31,73 @@ bool liveEntry(const AcDbDictionary::Entry& e)
 }
 }  // namespace
 
-Acad::ErrorStatus host::db::detail::dictionaryAttach(AcDbDictionary* dict, const ACHAR* key, AcDbObjectId id)
+const AcArray<AcDbDictionary::Entry>& AcDbDictionary::entries() const
+{
+    if (m_viewStale) {
+        m_view.setLogicalLength(0);
+        for (const auto& kv : m_byKey)
+            m_view.append(kv.second);
+        m_viewStale = false;
+    }
+    return m_view;
+}
+
+void AcDbDictionary::dropKey(const std::wstring& upperKey)
+{
+    auto it = m_byKey.find(upperKey);
+    if (it == m_byKey.end())
+        return;
+    if (auto held = m_keyOfId.find(it->second.id.asOldId()); held != m_keyOfId.end() && held->second == upperKey)
+        m_keyOfId.erase(held);
+    m_byKey.erase(it);
+    m_viewStale = true;
+}
+
+Acad::ErrorStatus AcDbDictionary::attachEntry(const ACHAR* key, AcDbObjectId id)
 {
     if (key == nullptr || *key == 0)
         return Acad::eInvalidKey;
-    auto& entries = const_cast<AcArray<AcDbDictionary::Entry>&>(dict->entries());
     const std::wstring k = upper(key);
-    int at = 0;
-    while (at < entries.length() && upper(entries[at].key.GetString()) < k)
-        ++at;
-    if (at < entries.length() && upper(entries[at].key.GetString()) == k)
-        entries[at].id = id;
-    else
-        entries.insertAt(at, AcDbDictionary::Entry{CString(key), id});
+    if (!id.isNull())
+        if (auto held = m_keyOfId.find(id.asOldId()); held != m_keyOfId.end() && held->second != k)
+            dropKey(std::wstring(held->second));
+    auto it = m_byKey.find(k);
+    if (it != m_byKey.end()) {
+        if (it->second.id != id) {
+            if (auto held = m_keyOfId.find(it->second.id.asOldId()); held != m_keyOfId.end() && held->second == k)
+                m_keyOfId.erase(held);
+            it->second.id = id;  // the key keeps the case it was first written with
+        }
+    } else {
+        m_byKey.emplace(k, Entry{CString(key), id});
+    }
+    if (!id.isNull())
+        m_keyOfId[id.asOldId()] = k;
+    m_viewStale = true;
     return Acad::eOk;
+}
+
+bool AcDbDictionary::detachEntry(AcDbObjectId id)
+{
+    auto held = m_keyOfId.find(id.asOldId());
+    if (id.isNull() || held == m_keyOfId.end())
+        return false;
+    dropKey(std::wstring(held->second));
+    return true;
+}
+
+Acad::ErrorStatus host::db::detail::dictionaryAttach(AcDbDictionary* dict, const ACHAR* key, AcDbObjectId id)
+{
+    return dict->attachEntry(key, id);
 }
 
 Acad::ErrorStatus AcDbDictionary::getAt(const ACHAR* key, AcDbObjectId& id) const
 {
     assertReadEnabled();
-    const int i = find(key);
-    if (i < 0 || !liveEntry(m_entries[i]))
+    const Entry* e = find(key);
+    if (e == nullptr || !liveEntry(*e))
         return Acad::eKeyNotFound;
-    id = m_entries[i].id;
+    id = e->id;
     return Acad::eOk;
 }
 
@@ -86,36 +127,31 @@ Acad::ErrorStatus AcDbDictionary::nameAt(AcDbObjectId id, ACHAR*& key) const
 Acad::ErrorStatus AcDbDictionary::nameAt(AcDbObjectId id, CString& key) const
 {
     assertReadEnabled();
-    for (const Entry& e : m_entries)
-        if (e.id == id && liveEntry(e)) {
-            key = e.key;
-            return Acad::eOk;
-        }
-    return Acad::eKeyNotFound;
+    if (!has(id))
+        return Acad::eKeyNotFound;
+    key = m_byKey.at(m_keyOfId.at(id.asOldId())).key;
+    return Acad::eOk;
 }
 
 bool AcDbDictionary::has(const ACHAR* key) const
 {
     assertReadEnabled();
-    const int i = find(key);
-    return i >= 0 && liveEntry(m_entries[i]);
+    const Entry* e = find(key);
+    return e != nullptr && liveEntry(*e);
 }
 
 bool AcDbDictionary::has(AcDbObjectId id) const
 {
     assertReadEnabled();
-    for (const Entry& e : m_entries)
-        if (e.id == id && liveEntry(e))
-            return true;
-    return false;
+    return !id.isNull() && m_keyOfId.count(id.asOldId()) != 0 && liveEntry(Entry{CString(), id});
 }
 
 Adesk::UInt32 AcDbDictionary::numEntries() const
 {
     assertReadEnabled();
     Adesk::UInt32 n = 0;
-    for (const Entry& e : m_entries)
-        if (liveEntry(e))
+    for (const auto& kv : m_byKey)
+        if (liveEntry(kv.second))
             ++n;
     return n;
 }
@@ -135,36 +171,24 @@ Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* key, AcDbObject* obj, AcDbO
     if (obj->isDatabaseResident() && obj->database() != database())
         return Acad::eWrongDatabase;
     // The entry that the new one replaces is erased (unless it is the same object).
-    const int old = find(key);
-    if (old >= 0 && m_entries[old].id != obj->objectId())
-        if (AcDbObject* prev = peek(m_entries[old].id); prev != nullptr && !prev->isErased()) {
+    if (const Entry* old = find(key); old != nullptr && old->id != obj->objectId())
+        if (AcDbObject* prev = peek(old->id); prev != nullptr && !prev->isErased()) {
             if (prev->isOpen())
                 return Acad::eWasOpenForWrite;
             AcDbObjectAccess::setErased(prev, true);
         }
     if (obj->isDatabaseResident()) {
         // Taken over from its former dictionary, if any.
-        if (auto* former = peekAs<AcDbDictionary>(obj->ownerId()); former != nullptr && former != this) {
-            auto& fe = const_cast<AcArray<Entry>&>(former->entries());
-            for (int i = 0; i < fe.length(); ++i)
-                if (fe[i].id == obj->objectId()) {
-                    fe.removeAt(i);
-                    break;
-                }
-        }
+        if (auto* former = peekAs<AcDbDictionary>(obj->ownerId()); former != nullptr && former != this)
+            former->detachEntry(obj->objectId());
         AcDbObjectAccess::setOwner(obj, objectId());
         id = obj->objectId();
     } else {
         id = addObject(database(), obj, objectId());
         AcDbObjectAccess::openForWriteNew(obj);
     }
-    // Drop any other entry of this dictionary that held the object under another key.
-    for (int i = 0; i < m_entries.length(); ++i)
-        if (m_entries[i].id == id && upper(m_entries[i].key.GetString()) != upper(key)) {
-            m_entries.removeAt(i);
-            break;
-        }
-    return dictionaryAttach(this, key, id);
+    // An entry of this dictionary that held the object under another key is dropped.
+    return attachEntry(key, id);
 }
 
 Acad::ErrorStatus AcDbDictionary::remove(const ACHAR* key)
@@ -176,27 +200,25 @@ Acad::ErrorStatus AcDbDictionary::remove(const ACHAR* key)
 Acad::ErrorStatus AcDbDictionary::remove(const ACHAR* key, AcDbObjectId& returnId)
 {
     assertWriteEnabled();
-    const int i = find(key);
-    if (i < 0 || !liveEntry(m_entries[i]))
+    const Entry* e = find(key);
+    if (e == nullptr || !liveEntry(*e))
         return Acad::eKeyNotFound;
-    returnId = m_entries[i].id;
+    returnId = e->id;
     if (AcDbObject* o = peek(returnId))
         AcDbObjectAccess::setOwner(o, AcDbObjectId());
-    m_entries.removeAt(i);
+    dropKey(upper(key));
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbDictionary::remove(AcDbObjectId id)
 {
     assertWriteEnabled();
-    for (int i = 0; i < m_entries.length(); ++i)
-        if (m_entries[i].id == id) {
-            if (AcDbObject* o = peek(id))
-                AcDbObjectAccess::setOwner(o, AcDbObjectId());
-            m_entries.removeAt(i);
-            return Acad::eOk;
-        }
-    return Acad::eKeyNotFound;
+    if (id.isNull() || m_keyOfId.count(id.asOldId()) == 0)
+        return Acad::eKeyNotFound;
+    if (AcDbObject* o = peek(id))
+        AcDbObjectAccess::setOwner(o, AcDbObjectId());
+    detachEntry(id);
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbDictionary::setName(const ACHAR* oldName, const ACHAR* newName)
@@ -204,17 +226,17 @@ Acad::ErrorStatus AcDbDictionary::setName(const ACHAR* oldName, const ACHAR* new
     assertWriteEnabled();
     if (newName == nullptr || *newName == 0)
         return Acad::eInvalidKey;
-    const int i = find(oldName);
-    if (i < 0 || !liveEntry(m_entries[i]))
+    const Entry* e = find(oldName);
+    if (e == nullptr || !liveEntry(*e))
         return Acad::eKeyNotFound;
-    const int clash = find(newName);
-    if (clash >= 0 && clash != i && liveEntry(m_entries[clash]))
+    const Entry* clash = find(newName);
+    if (clash != nullptr && clash != e && liveEntry(*clash))
         return Acad::eDuplicateKey;
-    const AcDbObjectId id = m_entries[i].id;
-    m_entries.removeAt(i);
-    if (clash >= 0 && clash != i)
-        m_entries.removeAt(clash > i ? clash - 1 : clash);
-    return dictionaryAttach(this, newName, id);
+    const AcDbObjectId id = e->id;
+    dropKey(upper(oldName));
+    if (clash != nullptr && clash != e)
+        dropKey(upper(newName));  // an erased entry under the new name gives way
+    return attachEntry(newName, id);
 }
 
 bool AcDbDictionary::isTreatElementsAsHard() const { assertReadEnabled(); return m_hard; }
@@ -223,7 +245,7 @@ void AcDbDictionary::setTreatElementsAsHard(bool doIt) { assertWriteEnabled(); m
 AcDbDictionaryIterator* AcDbDictionary::newIterator() const
 {
     assertReadEnabled();
-    return new AcDbDictionaryIterator(m_entries);
+    return new AcDbDictionaryIterator(entries());
 }
 
 // ---- AcDbDictionaryIterator ------------------------------------------------------------

@@ -1,5 +1,8 @@
 // Dictionaries (keys without regard to case, ownership, replacement), extension
 // dictionaries and xrecords.
+#include <algorithm>
+#include <cwctype>
+
 #include "db_fixture.h"
 #include "host/sim/rb.h"
 
@@ -83,6 +86,50 @@ TEST_F(DictTest, RemoveKeepsTheObjectWithoutOwnerAndIteratorRunsInKeyOrder)
     EXPECT_FALSE(c.isErased());
     EXPECT_EQ(nod->numEntries(), 2u);
     EXPECT_EQ(nod->remove(L"C"), Acad::eKeyNotFound);
+}
+
+// The key and id look-ups follow every change: an object put under a second key leaves
+// its first one, a rename moves it, removal by id drops it, and the entries in key order
+// show the same state.
+TEST_F(DictTest, LookUpsByKeyAndByIdFollowMovesRenamesAndRemovals)
+{
+    const AcDbObjectId a = put(L"Alpha");
+    const AcDbObjectId b = put(L"beta");
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(obj, a, AcDb::kForWrite), Acad::eOk);
+    AcDbObjectId id;
+    EXPECT_EQ(nod->setAt(L"GAMMA", obj, id), Acad::eOk);
+    obj->close();
+    EXPECT_EQ(id, a);
+    EXPECT_FALSE(nod->has(L"alpha")) << "the object left its former key";
+    EXPECT_FALSE(a.isErased());
+
+    EXPECT_EQ(nod->setName(L"Beta", L"Delta"), Acad::eOk);
+    EXPECT_EQ(nod->setName(L"gamma", L"DELTA"), Acad::eDuplicateKey);
+    CString key;
+    ASSERT_EQ(nod->nameAt(b, key), Acad::eOk);
+    EXPECT_EQ(key, CString(L"Delta"));
+    AcDbObjectId found = nod->objectId();
+    EXPECT_EQ(nod->getAt(L"beta", found), Acad::eKeyNotFound);
+    EXPECT_EQ(found, nod->objectId());
+
+    EXPECT_EQ(nod->remove(b), Acad::eOk);
+    EXPECT_FALSE(nod->has(b));
+    EXPECT_EQ(nod->remove(b), Acad::eKeyNotFound);
+    EXPECT_EQ(nod->nameAt(b, key), Acad::eKeyNotFound);
+
+    std::vector<std::wstring> keys;
+    for (const AcDbDictionary::Entry& e : nod->entries())
+        if (!e.id.isErased())
+            keys.push_back(e.key.GetString());
+    // The named objects dictionary starts with entries of its own; only ours are checked.
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), L"GAMMA"), 1);
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), L"Alpha"), 0);
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), L"Delta"), 0);
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end(), [](const std::wstring& x, const std::wstring& y) {
+        return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(),
+                                            [](wchar_t p, wchar_t q) { return std::towupper(p) < std::towupper(q); });
+    }));
 }
 
 TEST_F(DictTest, SetAtRefusalsLeaveTheObjectWithTheCaller)

@@ -6,6 +6,10 @@
 // (case-insensitive). The caller deletes an iterator with delete.
 #pragma once
 
+#include <map>
+#include <string>
+#include <unordered_map>
+
 #include "host/db/dbobject.h"
 #include "host/win/cstring.h"
 
@@ -48,16 +52,28 @@ public:
     // An iterator over the entries in key order; the caller deletes it.
     AcDbDictionaryIterator* newIterator() const;
 
-    // Host side: the entries in key order.
+    // Host side: the entries in key order (erased ones included). The array is the
+    // dictionary's and stays valid until the dictionary next changes.
     struct Entry {
         CString key;
         AcDbObjectId id;
     };
-    const AcArray<Entry>& entries() const { return m_entries; }
+    const AcArray<Entry>& entries() const;
+    // Host side: puts id under key (replacing the id held there; an entry that held id
+    // under another key is dropped). eInvalidKey for a null or empty key.
+    Acad::ErrorStatus attachEntry(const ACHAR* key, AcDbObjectId id);
+    // Host side: drops the entry that holds id; false when there is none.
+    bool detachEntry(AcDbObjectId id);
 
 private:
-    int find(const ACHAR* key) const;
-    AcArray<Entry> m_entries;
+    const Entry* find(const ACHAR* key) const;
+    void dropKey(const std::wstring& upperKey);
+    // Entries by upper-cased key (so in key order), and the upper-cased key each held
+    // id is under: look-ups by key are logarithmic, by id constant.
+    std::map<std::wstring, Entry> m_byKey;
+    std::unordered_map<Adesk::IntDbId, std::wstring> m_keyOfId;
+    mutable AcArray<Entry> m_view;  // entries() in key order, rebuilt after a change
+    mutable bool m_viewStale = false;
     bool m_hard = false;
 };
 
