@@ -153,7 +153,7 @@ resbuf* acutBuildList(int type, ...)
     resbuf* head = nullptr;
     resbuf* tail = nullptr;
     bool ok = true;
-    while (type != 0) {
+    while (type != 0 && type != RTNONE) {
         resbuf* rb = acutNewRb(type);
         if (!rb) {
             ok = false;

@@ -145,6 +145,19 @@ TEST_F(Resbuf, LongValuesStayThirtyTwoBits)
     acutRelRb(rb);
 }
 
+TEST_F(Resbuf, BuildListEndsAtZeroOrRtnone)
+{
+    for (int end : {0, RTNONE}) {
+        resbuf* rb = acutBuildList(RTSTR, L"._pedit", RTREAL, 0.5, RTSTR, L"", end);
+        ASSERT_NE(nullptr, rb) << end;
+        int n = 0;
+        for (const resbuf* p = rb; p; p = p->rbnext)
+            ++n;
+        EXPECT_EQ(n, 3) << end;
+        acutRelRb(rb);
+    }
+}
+
 TEST_F(Resbuf, BuildListRefusesBadArgumentsAndLeavesNothing)
 {
     EXPECT_EQ(nullptr, acutBuildList(RTSTR, L"a", 1010, static_cast<const ads_real*>(nullptr), 0));

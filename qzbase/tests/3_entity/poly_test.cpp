@@ -205,16 +205,37 @@ TEST_F(Poly, JoinCurveWithNothingRunsNoCommand)
     EXPECT_TRUE(host::sim::shown().empty()) << "no command ran";
 }
 
-TEST_F(Poly, JoinCurveFailsWhenTheHostCannotJoin)
+TEST_F(Poly, JoinCurveJoinsLinesEndToEndIntoOnePolyline)
 {
     AcDbObjectIdArray curves;
     curves.append(AddLine());
-    curves.append(AddLine());
+    AcDbObjectId second;
+    CGUtilDb::append(Db(), QZ_TRACK(new AcDbLine(P3(5, 0, 0), P3(5, 5, 0))), second);
+    curves.append(second);
+    AcDbObjectIdArray out;
+    ASSERT_EQ(QzPoly::JoinCurve(curves, out, 1e-7), 1);
+    ASSERT_EQ(out.length(), 1);
+    EXPECT_EQ(Count(), 1) << "the lines were joined and erased";
+    AcGePoint3dArray pts;
+    AcGeDoubleArray bulges;
+    ASSERT_EQ(QzPoly::GetPlPtAndBugle(out[0], pts, bulges), 1);
+    ASSERT_EQ(pts.length(), 3);
+    ExpectNear(pts[0], P3(0, 0, 0), "start");
+    ExpectNear(pts[1], P3(5, 0, 0), "joint");
+    ExpectNear(pts[2], P3(5, 5, 0), "end");
+}
+
+TEST_F(Poly, JoinCurveAnswersZeroWhenTheHostJoinsNothing)
+{
+    AcDbObjectIdArray curves;
+    AcDbObjectId lifted;
+    CGUtilDb::append(Db(), QZ_TRACK(new AcDbLine(P3(0, 0, 1), P3(5, 0, 2))), lifted);
+    curves.append(lifted);
     AcDbObjectIdArray out;
     out.append(curves[0]);
     EXPECT_EQ(QzPoly::JoinCurve(curves, out, 1e-7), 0);
     EXPECT_TRUE(out.isEmpty());
-    EXPECT_EQ(Count(), 2) << "nothing was made";
+    EXPECT_EQ(Count(), 1) << "nothing was made";
 }
 
 // ---- reversing ---------------------------------------------------------------------------

@@ -15,7 +15,7 @@ resbuf* acutNewRb(int type);
 // Frees a whole chain: every node, and the text or byte run each node owns. A null
 // chain does nothing. Always RTNORM.
 int acutRelRb(resbuf* chain);
-// Builds a chain from (type, value) pairs ended by 0. The value is taken by the type's
+// Builds a chain from (type, value) pairs ended by 0 or RTNONE. The value is taken by the type's
 // value kind: a text as const ACHAR* (copied; null leaves the node's text null), a
 // point as const ads_real* (RTPOINT takes two coordinates), a real as double, a short
 // or a 32-bit long as int, a 64-bit integer as long long, an entity name as
