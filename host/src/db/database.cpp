@@ -43,6 +43,26 @@ AcDbObject* peek(AcDbObjectId id)
     return s ? s->object : nullptr;
 }
 
+namespace {
+
+// Whether handle h lies past every handle in use (then no slot holds it): objects read
+// from a file mostly come in ascending handle order, and this spares them the searches.
+bool pastEveryHandle(const DatabaseImpl& d, Adesk::UInt64 h)
+{
+    return d.byHandle.empty() || d.byHandle.rbegin()->first < h;
+}
+
+// The slot under handle h, or null.
+AcDbStub* slotAt(const DatabaseImpl& d, Adesk::UInt64 h)
+{
+    if (pastEveryHandle(d, h))
+        return nullptr;
+    auto it = d.byHandle.find(h);
+    return it != d.byHandle.end() ? it->second : nullptr;
+}
+
+}  // namespace
+
 AcDbStub* newStubFor(AcDbDatabase* db, const AcDbHandle& handle)
 {
     DatabaseImpl& d = db->impl();
@@ -52,7 +72,10 @@ AcDbStub* newStubFor(AcDbDatabase* db, const AcDbHandle& handle)
     stub->number = registerStub(stub.get());
     AcDbStub* raw = stub.get();
     d.slots.push_back(std::move(stub));
-    d.byHandle[handle.value()] = raw;
+    if (pastEveryHandle(d, handle.value()))
+        d.byHandle.emplace_hint(d.byHandle.end(), handle.value(), raw);
+    else
+        d.byHandle[handle.value()] = raw;
     if (handle.value() >= d.handseed)
         d.handseed = handle.value() + 1;
     return raw;
@@ -65,9 +88,9 @@ AcDbObjectId addObject(AcDbDatabase* db, AcDbObject* obj, AcDbObjectId owner, Ac
     if (handle.isNull()) {
         handle = AcDbHandle(d.handseed);
     } else {
-        auto it = d.byHandle.find(handle.value());
-        if (it != d.byHandle.end() && it->second->object == nullptr)
-            stub = it->second;  // a placeholder waiting for its object
+        AcDbStub* slot = slotAt(d, handle.value());
+        if (slot != nullptr && slot->object == nullptr)
+            stub = slot;  // a placeholder waiting for its object
     }
     if (stub == nullptr)
         stub = newStubFor(db, handle);
@@ -116,8 +139,8 @@ Acad::ErrorStatus addObjectWithHandle(AcDbDatabase* db, AcDbObject* obj, const A
         return Acad::eAlreadyInDb;
     if (handle.isNull())
         return Acad::eNullHandle;
-    auto it = db->impl().byHandle.find(handle.value());
-    if (it != db->impl().byHandle.end() && it->second->object != nullptr)
+    const AcDbStub* slot = slotAt(db->impl(), handle.value());
+    if (slot != nullptr && slot->object != nullptr)
         return Acad::eHandleInUse;
     addObject(db, obj, ownerId, handle);
     return Acad::eOk;
@@ -381,6 +404,11 @@ Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId id)
 {
     if (!isRecordOf<AcDbLayerTableRecord>(this, id))
         return Acad::eInvalidInput;
+    // A frozen layer cannot become current: nothing could be drawn on it.
+    const auto* layer = peekAs<AcDbLayerTableRecord>(id);
+    const InternalRead reading(layer);
+    if (layer->isFrozen())
+        return Acad::eInvalidLayer;
     m_impl->clayer = id;
     return Acad::eOk;
 }
