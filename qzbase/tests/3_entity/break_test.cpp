@@ -245,6 +245,17 @@ TEST_F(Break, ByOthersCrossingsAndTJunctionsBreakTheCurve)
     ExpectNear(Ends(ids[2]).end, P3(10, 0, 0), "last piece");
 }
 
+TEST_F(Break, ByOthersAnArcIsBrokenWhereALineEndsOnIt)
+{
+    const AcDbObjectId arc = Arc(P3(0, 0, 0), 10.0, 0.0, kPi);
+    const AcDbObjectId tee = Line(P3(0, 10, 0), P3(0, 20, 0));
+    AcArray<AcDbObjectId> ids;
+    ASSERT_EQ(1, QzFun::ent::BreakLineOrArcByOther(arc, AcArray<AcDbObjectId>{tee}, ids));
+    ASSERT_EQ(2, ids.length());
+    ExpectNear(Ends(ids[0]).end, P3(0, 10, 0), "kept arc end");
+    ExpectNear(Ends(ids[1]).end, P3(-10, 0, 0), "piece end");
+}
+
 TEST_F(Break, ByOthersAnEntityWithoutEndsDoesNotStopTheBreak)
 {
     const AcDbObjectId line = Line(P3(0, 0, 0), P3(10, 0, 0));
