@@ -189,6 +189,19 @@ TEST_F(Break, ArcBreaksInParameterOrder)
     }
 }
 
+TEST_F(Break, FailedArcPieceIsLoggedAndLeavesTheArcWhole)
+{
+    const AcDbObjectId arc = Arc(P3(0, 0, 0), 10.0, 0.0, kPi);
+    host::sim::failNext(host::sim::Fault::Append, Acad::eInvalidInput, 1, 1);  // the second piece
+    AcArray<AcDbObjectId> ids;
+    EXPECT_EQ(0, QzFun::ent::BreakArcByPtArr(AcArray<AcGePoint3d>{Polar(10, kPi / 3), Polar(10, 2 * kPi / 3)},
+                                             arc, ids));
+    EXPECT_TRUE(LogHas(L"\n 计算错误!弧线绘制不成功!"));
+    EXPECT_EQ(0, ids.length());
+    EXPECT_EQ(1, ModelSpaceIds().length());
+    ExpectNear(Ends(arc).end, P3(-10, 0, 0), "arc end");
+}
+
 // A point within the arc's on-curve tolerance but off its radius once left a gap: the
 // piece through it could not be made at the arc's radius and was skipped.
 TEST_F(Break, ArcPointOffTheRadiusLeavesNoGap)
@@ -392,7 +405,29 @@ TEST_F(Break, BorderOfLineAndArcs)
     EXPECT_EQ(0.0, line.GetBulge());
     const CGeBorder up = QzFun::ent::GetBorderFrom(AcDbArc(P3(0, 0, 0), 10.0, 0.0, kPi / 2));
     ExpectNear(up.GetPointBegin(), P3(10, 0, 0), "up begin");
-    EXPECT_NEAR(std::tan(kPi / 8), up.GetBulge(), 1e-12);
+    ExpectNear(up.GetPointEnd(), P3(0, 10, 0), "up end");
+}
+
+// Bulges of upward arcs, the expected values computed by ezdxf's arc_to_bulge.
+TEST_F(Break, BorderBulgeOfUpwardArcsMatchesEzdxf)
+{
+    struct Case {
+        const char* name;
+        double start, end, bulge;
+    };
+    const Case cases[] = {
+        {"quarter", 0.0, kPi / 2, 0.4142135623730951},
+        {"one radian", 1.0, 2.0, 0.25534192122103627},
+        {"across angle 0", 5.5, 0.5, 0.3322734172545285},
+        {"three quarters", 0.0, 3 * kPi / 2, 2.4142135623730945},
+        {"from pi to 0.1", kPi, 0.1, 1.0512930117839998},
+    };
+    for (const Case& c : cases) {
+        const CGeBorder b = QzFun::ent::GetBorderFrom(AcDbArc(P3(0, 0, 0), 10.0, c.start, c.end));
+        EXPECT_NEAR(c.bulge, b.GetBulge(), 1e-12) << c.name;
+        ExpectNear(b.GetPointBegin(), Polar(10, c.start), c.name);
+        ExpectNear(b.GetPointEnd(), Polar(10, c.end), c.name);
+    }
 }
 
 // A downward arc runs clockwise from its start point to its end point through its own
