@@ -83,6 +83,30 @@ TEST(Entities, ColourIndexAndMethods)
     EXPECT_EQ(rgb.red(), 250);
 }
 
+// A frozen layer is refused as the current layer and the current one stays; once thawed
+// it is accepted.
+TEST_F(DbTest, FrozenLayerIsRefusedAsTheCurrentLayer)
+{
+    AcDbLayerTable* table = nullptr;
+    ASSERT_EQ(db->getLayerTable(table, AcDb::kForWrite), Acad::eOk);
+    auto* rec = new AcDbLayerTableRecord;
+    rec->setName(L"Frozen");
+    rec->setIsFrozen(true);
+    AcDbObjectId frozen;
+    ASSERT_EQ(table->add(frozen, rec), Acad::eOk);
+    rec->close();
+    table->close();
+
+    EXPECT_EQ(db->setClayer(frozen), Acad::eInvalidLayer);
+    EXPECT_EQ(db->clayer(), db->layerZero());
+
+    ASSERT_EQ(acdbOpenObject(rec, frozen, AcDb::kForWrite), Acad::eOk);
+    rec->setIsFrozen(false);
+    rec->close();
+    EXPECT_EQ(db->setClayer(frozen), Acad::eOk);
+    EXPECT_EQ(db->clayer(), frozen);
+}
+
 TEST_F(DbTest, CurrentValuesRefuseRecordsOfOtherKindsOrDatabases)
 {
     AcDbDatabase side;

@@ -88,7 +88,8 @@ public:
     bool tilemode() const;
     Acad::ErrorStatus setTilemode(bool on);
     AcDbObjectId clayer() const;
-    // eInvalidInput (unchanged) for an id that is not a live layer of this database.
+    // eInvalidInput for an id that is not a live layer of this database, eInvalidLayer
+    // for a frozen layer; the current layer is unchanged on failure.
     Acad::ErrorStatus setClayer(AcDbObjectId layerId);
     AcDbObjectId celtype() const;
     Acad::ErrorStatus setCeltype(AcDbObjectId linetypeId);
