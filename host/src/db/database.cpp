@@ -6,6 +6,7 @@
 #include "dbimpl.h"
 #include "host/ap/dbapserv.h"
 #include "host/db/dbdict.h"
+#include "host/db/dxf/fileio.h"
 #include "host/rx/detail/define.h"
 #include "host/sim/db.h"
 #include "host/sim/sim.h"
@@ -321,6 +322,7 @@ AcDbDatabase::AcDbDatabase(bool buildDefault, bool noDocument) : m_impl(new Data
 
 AcDbDatabase::~AcDbDatabase()
 {
+    host::dxf::releaseFiles(this);  // the drawing file it read is no longer held
     auto& live = liveDatabases();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
     if (workingDb() == this)
