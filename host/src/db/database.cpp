@@ -602,6 +602,10 @@ const bool s_resetRegistered = [] {
     host::sim::onReset(20, [] {
         while (!liveDatabases().empty())
             delete liveDatabases().back();
+        // Databases release their drawing-file holds when destroyed, the last ones by the
+        // shutdown hooks: touching the hold table in the first reset makes it before
+        // those hooks are registered, so it is destroyed after they ran.
+        host::dxf::releaseFiles(nullptr);
         s_workingSet = true;
         workingDb() = new AcDbDatabase;
     });
