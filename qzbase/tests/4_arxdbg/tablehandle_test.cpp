@@ -263,40 +263,6 @@ protected:
         EXPECT_EQ(Acad::eOk, back->readDwgFile(L"C:\\table.dwg", _SH_DENYNO));
         return back;
     }
-    // Whether a drawing file keeps an xrecord whose chain begins with a 1001 node; the
-    // file round trips below check the whole table only when it does (see the known gap
-    // pinned by DrawingFileKnownGapXrecordDataStartingWithAnApplicationName).
-    static bool FileKeepsApplicationNamesInXrecords()
-    {
-        static int known = -1;
-        if (known < 0) {
-            AcDbDatabase db(true, true);
-            AcDbDictionary* nod = nullptr;
-            db.getNamedObjectsDictionary(nod, AcDb::kForWrite);
-            auto* x = new AcDbXrecord;
-            resbuf* chain = acutBuildList(1001, L"A", 1070, 1, 0);
-            x->setFromRbChain(*chain);
-            AcDbObjectId id;
-            nod->setAt(L"PROBE", x, id);
-            x->close();
-            nod->close();
-            db.saveAs(L"C:\\probe.dwg", false, AcDb::kDHL_CURRENT);
-            AcDbDatabase back(false, true);
-            back.readDwgFile(L"C:\\probe.dwg", _SH_DENYNO);
-            AcDbObjectId same;
-            resbuf* read = nullptr;
-            AcDbXrecord* rx = nullptr;
-            if (back.getAcDbObjectId(same, false, id.handle()) == Acad::eOk &&
-                acdbOpenObject(rx, same, AcDb::kForRead) == Acad::eOk) {
-                rx->rbChain(read);
-                rx->close();
-            }
-            known = ChainText(read) == ChainText(chain) ? 1 : 0;
-            acutRelRb(read);
-            acutRelRb(chain);
-        }
-        return known == 1;
-    }
     static AcDbObjectId SameObject(AcDbDatabase* db, AcDbObjectId id)
     {
         AcDbObjectId found;
@@ -318,10 +284,8 @@ TEST_F(HandleDrawing, ARoundTripThroughExtensionDictionaryXrecordsAndTheFile)
     std::unique_ptr<AcDbDatabase> file = Reload();
     CArxDbgHandle back(new PipeTable);
     const bool loaded = CConArxDbgXrecond(SameObject(file.get(), line_)) << back;
-    if (FileKeepsApplicationNamesInXrecords()) {
-        ASSERT_TRUE(loaded);
-        ExpectFilled(back);
-    }
+    ASSERT_TRUE(loaded);
+    ExpectFilled(back);
 }
 
 TEST_F(HandleDrawing, ARoundTripThroughTheNamedObjectsDictionaryAndTheFile)
@@ -338,10 +302,8 @@ TEST_F(HandleDrawing, ARoundTripThroughTheNamedObjectsDictionaryAndTheFile)
     std::unique_ptr<AcDbDatabase> file = Reload();
     CArxDbgHandle back(new PipeTable);
     const bool loaded = CConArxDbgNamedDict(file.get(), L"QZ_TABLES") << back;
-    if (FileKeepsApplicationNamesInXrecords()) {
-        ASSERT_TRUE(loaded);
-        ExpectFilled(back);
-    }
+    ASSERT_TRUE(loaded);
+    ExpectFilled(back);
 }
 
 TEST_F(HandleDrawing, ExtendedDataHoldsATableOnlyWithoutRows)
@@ -398,7 +360,6 @@ TEST_F(HandleDrawing, DrawingFileKeepsXrecordDataStartingWithAnApplicationName)
         EXPECT_EQ(stored, chainOf(file.get(), SameObject(file.get(), tables), e.key, fileXdata)) << e.name;
         EXPECT_EQ("", fileXdata) << e.name;
     }
-    EXPECT_TRUE(FileKeepsApplicationNamesInXrecords());
 }
 
 // What an independent reader (python3-ezdxf) sees in a drawing holding a table header
@@ -426,8 +387,9 @@ TEST_F(HandleDrawing, AnIndependentReaderSeesTheStoredTable)
     }
     EXPECT_NE(std::string::npos, out.find("errors 0\n")) << out;
     EXPECT_NE(std::string::npos, out.find(" 1001:T 1070:1 1070:0\n")) << out;
-    // The same known gap as the host's own reader: the xrecords' chains begin with a
-    // 1001 pair, which a drawing file can only read as the start of extended data.
+    // python3-ezdxf reads the 1001 pair that begins each xrecord's chain as the start of
+    // the xrecord's extended data, so it shows the xrecords' data empty (the host reads
+    // it back whole).
     int xrecords = 0;
     for (std::size_t at = out.find("xrecord "); at != std::string::npos; at = out.find("xrecord ", at + 1)) {
         ++xrecords;
