@@ -14,9 +14,20 @@ ctest --preset "$preset"
 if [ "${CI:-}" = "true" ] && [ "$preset" = "default" ]; then
   cmake --preset fuzz >/dev/null
   cmake --build --preset fuzz --target dxf_reader_fuzz xdata_fuzz
-  corpus="$(mktemp -d)"
-  /usr/bin/python3 host/tests/dxf_check/make_sample.py "$corpus/ezdxf.dxf" >/dev/null
-  build/fuzz/fuzz/dxf_reader_fuzz -max_total_time=60 -timeout=10 -rss_limit_mb=2048 "$corpus"
-  rm -rf "$corpus"
-  build/fuzz/fuzz/xdata_fuzz -max_total_time=45 -timeout=10 -rss_limit_mb=2048
+  work="$(mktemp -d)"
+  mkdir "$work/corpus"
+  /usr/bin/python3 host/tests/dxf_check/make_sample.py "$work/corpus/ezdxf.dxf" >/dev/null
+  # The fuzzers' progress goes to a log; its tail is shown, the whole of it on a finding.
+  fuzz() {
+    local name="$1"; shift
+    if ! "build/fuzz/fuzz/$name" "$@" > "$work/$name.log" 2>&1; then
+      cat "$work/$name.log"
+      echo "fuzz: $name found a fault" >&2
+      return 1
+    fi
+    tail -n 2 "$work/$name.log"
+  }
+  fuzz dxf_reader_fuzz -max_total_time=60 -timeout=10 -rss_limit_mb=2048 "$work/corpus"
+  fuzz xdata_fuzz -max_total_time=45 -timeout=10 -rss_limit_mb=2048
+  rm -rf "$work"
 fi
