@@ -1,8 +1,6 @@
-// QZBASE_API marks what the library exports from its shared object.
+// QZBASE_API marks what the library exports from its shared object; everything else is
+// hidden (the library builds with hidden visibility by default). On the original
+// platform the same mark is the export/import declaration of the module.
 #pragma once
 
-#if defined(QZBASE_BUILDING)
 #define QZBASE_API __attribute__((visibility("default")))
-#else
-#define QZBASE_API __attribute__((visibility("default")))
-#endif
