@@ -47,3 +47,11 @@ int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWCH lpWideCharStr, int 
 // character, unless MB_ERR_INVALID_CHARS asks for failure (ERROR_NO_UNICODE_TRANSLATION).
 int MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCCH lpMultiByteStr, int cbMultiByte,
                         LPWSTR lpWideCharStr, int cchWideChar);
+
+#include <string>
+
+namespace host::win {
+// Host side (not an SDK name): appends the UTF-8 bytes of one Unicode scalar value. The
+// conversions above and the drawing-file writer share it.
+void appendUtf8(std::string& out, char32_t c);
+}  // namespace host::win

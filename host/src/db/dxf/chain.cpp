@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "host/db/dxf/text.h"
 #include "host/rb/groupcode.h"
 #include "host/rb/resbuf.h"
 
@@ -17,17 +18,6 @@ bool isPointX(int code)
 {
     return (code >= 10 && code <= 18) || (code >= 110 && code <= 112) || code == 210 ||
            (code >= 1010 && code <= 1013);
-}
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
 }
 
 }  // namespace

@@ -19,17 +19,6 @@ void appendEscape(unsigned unit, std::string& out)
     out.append(buf, 7);
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // The unit of a \U+XXXX escape at text[i], or -1.
 long escapeAt(const std::wstring& text, std::size_t i)
 {
@@ -39,7 +28,7 @@ long escapeAt(const std::wstring& text, std::size_t i)
     long v = 0;
     for (std::size_t k = i + 3; k < i + 7; ++k) {
         wchar_t c = text[k];
-        int h = c < 128 ? hexValue(static_cast<char>(c)) : -1;
+        int h = c < 128 ? hexDigit(static_cast<char>(c)) : -1;
         if (h < 0)
             return -1;
         v = v * 16 + h;
@@ -129,18 +118,8 @@ void encodeText(const wchar_t* text, std::size_t length, std::string& out)
         } else if (c < 0x20 || c == 0x7F || (c >= 0xD800 && c < 0xE000) || c > 0x10FFFF) {
             // Control characters would break the line; lone surrogates have no UTF-8.
             appendEscape(c > 0x10FFFF ? 0xFFFD : c, out);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
         } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
+            host::win::appendUtf8(out, static_cast<char32_t>(c));
         }
     }
 }

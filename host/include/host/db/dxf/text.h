@@ -13,6 +13,18 @@
 
 namespace host::dxf {
 
+// The value of a hexadecimal digit (either case), or -1.
+inline int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
 // Appends the file form of `text` (the first `length` characters) to `out`.
 void encodeText(const wchar_t* text, std::size_t length, std::string& out);
 void encodeText(std::wstring_view text, std::string& out);
