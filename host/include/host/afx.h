@@ -12,6 +12,7 @@
 #include "host/win/file.h"
 #include "host/win/fileapi.h"
 #include "host/win/module.h"
+#include "host/win/hostname.h"
 #include "host/win/sync.h"
 #include "host/win/heap.h"
 #include "host/win/input.h"
