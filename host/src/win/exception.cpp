@@ -61,6 +61,20 @@ BOOL copyMessage(const std::wstring& text, LPTSTR out, UINT size, PUINT help)
     return TRUE;
 }
 
+// The message with %1 replaced by the file's name ("an unnamed file" without one), its
+// first letter in capitals when the name opens it.
+std::wstring withFileName(const wchar_t* message, const CString& fileName)
+{
+    std::wstring text = message;
+    const std::wstring name = fileName.IsEmpty() ? L"an unnamed file" : fileName.str();
+    const std::size_t at = text.find(L"%1");
+    if (at != std::wstring::npos)
+        text.replace(at, 2, name);
+    if (!text.empty() && text[0] == L'a' && at == 0)
+        text[0] = L'A';
+    return text;
+}
+
 }  // namespace
 
 void CException::Delete()
@@ -162,14 +176,7 @@ BOOL CFileException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnH
         L"An attempt was made to access %1 past its end.",
     };
     int cause = (m_cause >= none && m_cause <= endOfFile) ? m_cause : genericException;
-    std::wstring text = texts[cause];
-    std::wstring name = m_strFileName.IsEmpty() ? L"an unnamed file" : m_strFileName.str();
-    std::size_t at = text.find(L"%1");
-    if (at != std::wstring::npos)
-        text.replace(at, 2, name);
-    if (!text.empty() && text[0] == L'a' && at == 0)
-        text[0] = L'A';
-    return copyMessage(text, lpszError, nMaxError, pnHelpContext);
+    return copyMessage(withFileName(texts[cause], m_strFileName), lpszError, nMaxError, pnHelpContext);
 }
 
 void AfxThrowFileException(int cause, LONG lOsError, LPCTSTR lpszFileName)
@@ -202,14 +209,7 @@ BOOL CArchiveException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT 
         L"%1 contains an incorrect schema.",
     };
     int cause = (m_cause >= none && m_cause <= badSchema) ? m_cause : genericException;
-    std::wstring text = texts[cause];
-    std::wstring name = m_strFileName.IsEmpty() ? L"an unnamed file" : m_strFileName.str();
-    std::size_t at = text.find(L"%1");
-    if (at != std::wstring::npos)
-        text.replace(at, 2, name);
-    if (!text.empty() && text[0] == L'a' && at == 0)
-        text[0] = L'A';
-    return copyMessage(text, lpszError, nMaxError, pnHelpContext);
+    return copyMessage(withFileName(texts[cause], m_strFileName), lpszError, nMaxError, pnHelpContext);
 }
 
 void AfxThrowArchiveException(int cause, LPCTSTR lpszArchiveName)
