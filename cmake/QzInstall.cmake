@@ -15,7 +15,9 @@
 include(CMakePackageConfigHelpers)
 
 set(QZ_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/QzBase)
-set(qz_installed_libraries host_base host_ge host_db host_ed companion qzbase)
+# The host's areas are the libraries its interface target links.
+get_target_property(qz_host_areas host INTERFACE_LINK_LIBRARIES)
+set(qz_installed_libraries ${qz_host_areas} companion qzbase)
 
 # The headers use C++17; modules that include them compile as C++17 at least.
 target_compile_features(host_base PUBLIC cxx_std_17)
