@@ -193,10 +193,11 @@ bool DrawingReader::builds(const Record& r)
     if (r.section == Section::Tables)
         return isTableKind(r.table) && (r.type == "TABLE" || r.type == r.table);
     if (r.section == Section::Blocks || r.section == Section::Entities)
-        return r.type != "BLOCK" && r.type != "ENDBLK" ? isEntityType(r.type) : false;
+        // Every entity is built (kinds the host does not model are kept as read), but
+        // for the markers of blocks and the records that belong to the entity before them.
+        return r.type != "BLOCK" && r.type != "ENDBLK" && r.type != "VERTEX" && r.type != "SEQEND";
     if (r.section == Section::Objects)
-        return r.type == "DICTIONARY" || r.type == "XRECORD" || r.type == "ACDBDICTIONARYWDFLT" ||
-               r.type == "SORTENTSTABLE";
+        return true;
     return false;
 }
 

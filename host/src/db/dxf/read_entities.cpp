@@ -73,9 +73,20 @@ void DrawingReader::buildEntity(const Record& r)
         }
         m_lastBlock = owner;
     }
-    AcDbEntity* e = r.type == "POLYLINE" ? makePolyline2d(r, b, n)
-                    : r.type == "HATCH"  ? makeHatch(b, n)
-                                         : makeEntity(r.type, b, n);
+    // A kind the host models is built as its class; a kind it does not (or a hatch or
+    // polyline with parts it does not model) is kept with its pairs as read.
+    m_keepAsRead = !isEntityType(r.type);
+    AcDbEntity* e = m_keepAsRead            ? nullptr
+                    : r.type == "POLYLINE" ? makePolyline2d(r, b, n)
+                    : r.type == "HATCH"    ? makeHatch(b, n)
+                                           : makeEntity(r.type, b, n);
+    if (!e && m_keepAsRead && m_st.ok()) {
+        e = makeKeptEntity(r, c);
+        // The common properties come from the entity's own subclass only: the kind's
+        // pairs may use the same codes for other things.
+        b = m_keptCommon.data();
+        n = m_keptCommon.size();
+    }
     if (!e) {
         if (m_st.ok())
             m_st.fail(Acad::eDwgObjectImproperlyRead);

@@ -97,8 +97,9 @@ AcDbEntity* DrawingReader::makeHatch(const Tag* b, std::size_t n)
                             bulges.append((counter ? 1.0 : -1.0) * std::tan(sweep / 4));
                         }
                     } else {
-                        host::sim::notImplemented("drawing file: hatch edges other than lines and arcs");
-                        m_st.fail(Acad::eNotImplementedYet);
+                        // Ellipse and spline edges: the hatch is kept as read.
+                        m_keepAsRead = true;
+                        ok = false;
                     }
                 }
             }
@@ -121,7 +122,7 @@ AcDbEntity* DrawingReader::makeHatch(const Tag* b, std::size_t n)
     }
     if (!ok || !m_st.ok()) {
         delete h;
-        if (m_st.ok())
+        if (m_st.ok() && !m_keepAsRead)
             m_st.fail(Acad::eDwgObjectImproperlyRead);
         return nullptr;
     }

@@ -47,7 +47,7 @@ void DrawingReader::buildObject(const Record& r)
         d.table = r.handle;
         m_drawOrders.push_back(std::move(d));
         obj = new AcDbSortentsTable;
-    } else if (r.type == "DICTIONARY" || r.type == "ACDBDICTIONARYWDFLT") {
+    } else if (r.type == "DICTIONARY") {
         auto* d = new AcDbDictionary;
         std::wstring entryKey;
         bool haveKey = false;
@@ -72,6 +72,8 @@ void DrawingReader::buildObject(const Record& r)
             }
         }
         obj = d;
+    } else if (r.type != "XRECORD") {
+        obj = makeKeptObject(r, c);
     } else {
         auto* x = new AcDbXrecord;
         // The data follows the subclass marker and the cloning flag (the first 280).

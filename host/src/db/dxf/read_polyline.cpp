@@ -17,8 +17,8 @@ AcDbEntity* DrawingReader::makePolyline2d(const Record& r, const Tag* b, std::si
         else if (code == 210 || code == 220 || code == 230) coord(nrm, code, 210, real(b[k]));
     }
     if (flags & (8 | 16 | 64)) {
-        host::sim::notImplemented("drawing file: 3D polylines and polygon meshes");
-        m_st.fail(Acad::eNotImplementedYet);
+        // 3D polylines, polygon and polyface meshes: kept as read.
+        m_keepAsRead = true;
         return nullptr;
     }
     AcGePoint3dArray points;

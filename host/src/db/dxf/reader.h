@@ -24,6 +24,7 @@
 #include "host/db/dbents.h"
 #include "host/db/dbmtext.h"
 #include "host/db/dbpl.h"
+#include "host/db/dbproxy.h"
 #include "host/db/dbsolid.h"
 #include "host/db/dbsort.h"
 #include "host/db/detail/internals.h"
@@ -232,6 +233,16 @@ private:
 
     AcDbEntity* makeEntity(std::string_view type, const Tag* b, std::size_t n);
 
+    // ---- kinds kept as read (kept.cpp) -----------------------------------------------
+
+    // An entity or object of a kind the host does not model: its pairs up to its
+    // extended data, with the parts the database keeps itself (handle, owner, extension
+    // dictionary, an entity's common properties) marked; an entity's common pairs are left
+    // in m_keptCommon for buildEntity. A POLYLINE takes its VERTEX records and SEQEND along.
+    AcDbEntity* makeKeptEntity(const Record& r, const Common& c);
+    AcDbObject* makeKeptObject(const Record& r, const Common& c);
+    std::vector<host::db::KeptPair> keptPairs(const Record& r, const Common& c, bool entity);
+
     // ---- objects ---------------------------------------------------------------------
 
     void buildObject(const Record& r);
@@ -297,6 +308,9 @@ private:
     bool m_haveByLayer = false;
     std::size_t m_added = 0;
     std::vector<const AcDbStub*> m_nonEntities;
+    // Set by a kind's builder that meets what it does not model: the record is kept as read.
+    bool m_keepAsRead = false;
+    std::vector<Tag> m_keptCommon;  // the common pairs of the entity kept last
 };
 
 }  // namespace host::dxf::reading

@@ -20,6 +20,7 @@
 #include "host/db/dbents.h"
 #include "host/db/dbmtext.h"
 #include "host/db/dbpl.h"
+#include "host/db/dbproxy.h"
 #include "host/db/dbsolid.h"
 #include "host/db/dbsort.h"
 #include "host/db/detail/internals.h"
@@ -102,7 +103,7 @@ private:
     // ---- which objects go where ------------------------------------------------------
 
     // The kind of an object's class, looked up once per class.
-    enum class Kind { Other, Table, Record, Line, Ray, Arc, Circle, Text, Attribute, AttributeDefinition, BlockReference, Polyline, Polyline2d, Ellipse, Point, Solid, MText, Hatch, OtherEntity };
+    enum class Kind { Other, Table, Record, Line, Ray, Arc, Circle, Text, Attribute, AttributeDefinition, BlockReference, Polyline, Polyline2d, Ellipse, Point, Solid, MText, Hatch, Kept, OtherEntity, KeptObject };
 
     Kind kindOf(const AcDbObject* obj)
     {
@@ -125,9 +126,11 @@ private:
                  : AcDbHatch::cast(obj)      ? Kind::Hatch
                  : AcDb2dPolyline::cast(obj) ? Kind::Polyline2d
                  : AcDbMText::cast(obj)      ? Kind::MText
+                 : AcDbProxyEntity::cast(obj) ? Kind::Kept
                  : AcDbEntity::cast(obj)     ? Kind::OtherEntity
                  : AcDbSymbolTable::cast(obj) ? Kind::Table
                  : AcDbSymbolTableRecord::cast(obj) ? Kind::Record
+                 : AcDbProxyObject::cast(obj) ? Kind::KeptObject
                                               : Kind::Other;
         m_kinds.emplace(cls, k);
         return k;
@@ -138,7 +141,7 @@ private:
     {
         for (const auto& slot : m_impl.slots) {
             AcDbObject* obj = slot->object;
-            if (obj && kindOf(obj) == Kind::Other && isLive(obj->objectId()))
+            if (obj && (kindOf(obj) == Kind::Other || kindOf(obj) == Kind::KeptObject) && isLive(obj->objectId()))
                 m_objects.push_back(obj);
         }
         std::sort(m_objects.begin(), m_objects.end(),
@@ -489,7 +492,10 @@ private:
                 if (!btr)
                     continue;
                 ReadAccess ra(btr);
-                bool paper = btr->objectId() == m_impl.paperSpace;
+                // The spaces' entities go in ENTITIES; every other block's, those of further
+                // paper-space layouts included, here.
+                const bool space = btr->objectId() == m_impl.paperSpace || btr->objectId() == m_impl.modelSpace;
+                bool paper = btr->objectId() == m_impl.paperSpace || isPaperLayout(btr);
                 const CString& name = btr->nameRef();
                 m_w.raw(0, "BLOCK");
                 m_w.handle(5, extraHandle());
@@ -508,8 +514,8 @@ private:
                 const ACHAR* comments = btr->comments();
                 if (comments && *comments)
                     m_w.text(4, comments);
-                if (!btr->isLayout()) {
-                    Acad::ErrorStatus es = writeEntitiesOf(btr, false);
+                if (!space) {
+                    Acad::ErrorStatus es = writeEntitiesOf(btr, paper);
                     if (es != Acad::eOk)
                         return es;
                 }
@@ -565,9 +571,21 @@ private:
         return Acad::eOk;
     }
 
+    static bool isPaperLayout(AcDbBlockTableRecord* btr)
+    {
+        const CString& name = btr->nameRef();
+        return name.GetLength() >= 12 && host::db::detail::upper(name.Left(12).GetString()) == L"*PAPER_SPACE";
+    }
+
     void entityCommon(const char* type, AcDbEntity* e, bool paper)
     {
         begin(type, e, 5, m_blockHandle);
+        entityProps(e, paper);
+    }
+
+    // 100 AcDbEntity and the common properties the database keeps.
+    void entityProps(AcDbEntity* e, bool paper)
+    {
         m_w.raw(100, "AcDbEntity");
         if (paper)
             m_w.integer(67, 1);
@@ -964,6 +982,8 @@ private:
             el->getEndParam(p1);
             m_w.real(41, p0);
             m_w.real(42, p1);
+        } else if (kind == Kind::Kept) {
+            return writeKept(e, static_cast<AcDbProxyEntity*>(e)->kept(), e, paper);
         } else {
             // A kind the file has no form for yet: written nowhere, and said so.
             host::sim::notImplemented("drawing file: entity kind without a file form");
@@ -1033,11 +1053,70 @@ private:
             Acad::ErrorStatus es = writeXrecordData(x->chain(), names);
             if (es != Acad::eOk)
                 return es;
+        } else if (auto* k = AcDbProxyObject::cast(obj)) {
+            return writeKept(obj, k->kept(), nullptr, false);
         } else {
             host::sim::notImplemented("drawing file: object kind without a file form");
             return Acad::eNotImplementedYet;
         }
         return writeXData(obj);
+    }
+
+    // An entity or object kept as read: its pairs as they came, with what the database
+    // keeps (handle, owner, extension dictionary, an entity's common properties, the
+    // handles of the records that follow it) written from the database. A pointer to an
+    // object the file will not hold is written as the null handle.
+    Acad::ErrorStatus writeKept(AcDbObject* obj, const host::db::KeptRecord& k, AcDbEntity* entity, bool paper)
+    {
+        m_w.raw(0, k.dxfName());
+        const std::uint64_t own = obj->handle().value();
+        for (const host::db::KeptPair& p : k.pairs()) {
+            switch (p.code) {
+            case host::db::kKeptOwnHandle:
+                m_w.handle(k.dxfName() == "DIMSTYLE" ? 105 : 5, own);
+                break;
+            case host::db::kKeptExtDict: {
+                AcDbObjectId xd = obj->extensionDictionary();
+                if (isLive(xd)) {
+                    m_w.raw(102, "{ACAD_XDICTIONARY");
+                    m_w.handle(360, handleOf(xd));
+                    m_w.raw(102, "}");
+                }
+                break;
+            }
+            case host::db::kKeptOwner:
+                m_w.handle(330, entity ? m_blockHandle : handleOf(obj->ownerId()));
+                break;
+            case host::db::kKeptEntity:
+                if (entity)
+                    entityProps(entity, paper);
+                break;
+            case host::db::kKeptSubHandle:
+                m_w.handle(5, extraHandle());
+                break;
+            case host::db::kKeptSubOwner:
+                m_w.handle(330, own);
+                break;
+            default:
+                if (p.code >= kMinFileCode && p.code <= kMaxFileCode &&
+                    host::rb::valueKind(p.code) == host::rb::ValueKind::Name) {
+                    std::uint64_t h = 0;
+                    m_w.handle(p.code, parseHandle(p.value, h) && isLiveHandle(h) ? h : 0);
+                } else {
+                    m_w.raw(p.code, p.value);
+                }
+                break;
+            }
+        }
+        return writeXData(obj);
+    }
+
+    bool isLiveHandle(std::uint64_t h)
+    {
+        if (h == 0)
+            return false;
+        AcDbObjectId id;
+        return m_db->getAcDbObjectId(id, false, AcDbHandle(h)) == Acad::eOk && isLive(id);
     }
 
     // The draw order as files keep it: each entity gets a sort handle, and entities are
