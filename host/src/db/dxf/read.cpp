@@ -113,6 +113,8 @@ Acad::ErrorStatus DrawingReader::place(const Raw& raw)
                       : name == "ENTITIES" ? Section::Entities
                       : name == "OBJECTS"  ? Section::Objects
                                            : Section::Other;
+            if (section != Section::Entities && section != Section::Classes && section != Section::Other)
+                m_entitiesOnly = false;  // a drawing with its own tables, blocks or objects
             // The header is one run of pairs after the section's name, with no "0"
             // pair inside: read as a record whose first pair is that name.
             if (section == Section::Header) {
@@ -214,8 +216,45 @@ bool DrawingReader::isEntityType(std::string_view t)
            t == "SOLID" || t == "MTEXT" || t == "POLYLINE" || t == "HATCH";
 }
 
+Acad::ErrorStatus DrawingReader::indexEntitiesOnly()
+{
+    // A drawing of only entities (as other programs write for exchange): the default
+    // drawing holds them, every entity takes a new handle, and handles and owners the
+    // file may give are not read (they name nothing the drawing holds).
+    host::db::detail::buildDefaultObjects(m_db);
+    auto& d = m_db->impl();
+    m_next = d.handseed;
+    for (AcDbObjectId table : {d.layerTable, d.linetypeTable, d.textStyleTable, d.dimStyleTable, d.blockTable}) {
+        auto* t = AcDbSymbolTable::cast(peek(table));
+        if (!t)
+            return Acad::eDwgObjectImproperlyRead;
+        std::map<std::wstring, AcDbObjectId>& names = table == d.layerTable       ? m_layers
+                                                      : table == d.linetypeTable  ? m_linetypes
+                                                      : table == d.textStyleTable ? m_styles
+                                                      : table == d.dimStyleTable  ? m_dimstyles
+                                                                                  : m_btrs;
+        const AcDbObjectIdArray& ids = t->recordIds();
+        for (int i = 0; i < ids.length(); ++i)
+            if (auto* rec = AcDbSymbolTableRecord::cast(peek(ids[i])))
+                names[key(rec->nameRef().GetString())] = ids[i];
+    }
+    m_tableIds["LAYER"] = d.layerTable;
+    for (Record& r : m_records) {
+        r.handleText = {};
+        r.handle = builds(r) ? m_next++ : 0;
+        r.built = r.handle != 0;
+        if (r.built)
+            m_known.add(r.handle);
+    }
+    m_known.seal();
+    m_skipped.seal();
+    return Acad::eOk;
+}
+
 Acad::ErrorStatus DrawingReader::indexHandles()
 {
+    if (m_entitiesOnly)
+        return indexEntitiesOnly();
     std::uint64_t maxHandle = 0;
     for (Record& r : m_records) {
         std::string_view h = r.handleText;
@@ -225,6 +264,11 @@ Acad::ErrorStatus DrawingReader::indexHandles()
             return Acad::eBadNumber;
         maxHandle = std::max(maxHandle, r.handle);
     }
+    // Every object the file holds keeps its handle and later objects take handles above
+    // them: a file that uses the last handles leaves none for them (nor for the markers a
+    // save numbers), so it is refused rather than wrapped round to handles in use.
+    if (maxHandle > ~std::uint64_t(0) - 2 * (m_records.size() + 16))
+        return Acad::eHandleInUse;
     m_next = maxHandle + 1;
     for (Record& r : m_records) {
         // Records without a handle (files of older programs) get new ones.
@@ -367,6 +411,10 @@ DrawingReader::Common DrawingReader::common(const Record& r)
         m_body.insert(m_body.end(), m_tags.begin() + static_cast<std::ptrdiff_t>(k),
                       m_tags.begin() + static_cast<std::ptrdiff_t>(end));
     c.bodyEnd = m_body.size();
+    if (m_entitiesOnly) {
+        c.haveOwner = false;
+        c.xdict = 0;
+    }
     return c;
 }
 
@@ -446,7 +494,7 @@ Acad::ErrorStatus DrawingReader::build()
         return Acad::eDwgObjectImproperlyRead;
     if (!ownersEndAtTheDatabase())
         return Acad::eDwgObjectImproperlyRead;
-    host::db::detail::relinkStandardObjects(m_db, &m_nonEntities);
+    host::db::detail::relinkStandardObjects(m_db, m_entitiesOnly ? nullptr : &m_nonEntities);
     auto& d = m_db->impl();
     if (d.blockTable.isNull() || d.modelSpace.isNull() || d.layerTable.isNull() || d.layerZero.isNull())
         return Acad::eDwgObjectImproperlyRead;

@@ -85,7 +85,7 @@ Acad::ErrorStatus DrawingReader::readHeader()
             return m_st.es;
         i = j;
     }
-    if (!sawVersion)
+    if (!sawVersion && !m_entitiesOnly)
         return Acad::eBadDwgHeader;
     m_seed = seed;
     return Acad::eOk;

@@ -28,6 +28,12 @@ void DrawingReader::buildTableRecord(const Record& r)
     AcDbObjectId owner = ownerOf(c);
     if (r.type == "TABLE") {
         std::string_view k = r.table;
+        // A second table of a kind already read: its records would go nowhere the
+        // writer looks, and pointers to them would be saved without their objects.
+        if (m_tableIds.count(std::string(k))) {
+            m_st.fail(Acad::eDwgObjectImproperlyRead);
+            return;
+        }
         AcDbObject* t = newTable(k);
         if (!t) {
             m_st.fail(Acad::eDwgObjectImproperlyRead);

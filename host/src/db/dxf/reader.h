@@ -131,6 +131,7 @@ private:
     static bool isEntityType(std::string_view t);
 
     Acad::ErrorStatus indexHandles();
+    Acad::ErrorStatus indexEntitiesOnly();
 
     // A dictionary whose entries all name records passed over (the layouts, plot styles
     // and similar objects of other programs) is passed over as well, with its entry in
@@ -310,6 +311,8 @@ private:
     std::vector<const AcDbStub*> m_nonEntities;
     // Set by a kind's builder that meets what it does not model: the record is kept as read.
     bool m_keepAsRead = false;
+    // No HEADER, TABLES, BLOCKS or OBJECTS section: entities into the default drawing.
+    bool m_entitiesOnly = true;
     std::vector<Tag> m_keptCommon;  // the common pairs of the entity kept last
 };
 

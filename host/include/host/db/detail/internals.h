@@ -68,6 +68,9 @@ void setHandseed(AcDbDatabase* db, const AcDbHandle& seed);
 // their stubs (db's own; entities are never tables or dictionaries) as `nonEntities`, and
 // only those are looked at; without it every object of db is.
 void relinkStandardObjects(AcDbDatabase* db, const std::vector<const AcDbStub*>* nonEntities = nullptr);
+// The objects of a new drawing (tables and their standard records, the spaces, the
+// named-objects dictionary) added to a database that holds none.
+void buildDefaultObjects(AcDbDatabase* db);
 // Moves the whole contents of source into target and the other way round (objects,
 // handles, header values, file name), so a read can be built on the side and put in
 // place only when complete. Ids of target's old objects then name source's objects.
