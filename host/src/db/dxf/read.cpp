@@ -23,10 +23,24 @@ bool DrawingReader::toName(std::uint64_t handle, ads_name name) const
     return true;
 }
 
+bool DrawingReader::looksBinary(std::string_view bytes)
+{
+    std::size_t lineEnds = 0;
+    for (char c : bytes) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u == '\n') {
+            if (++lineEnds == 2)
+                return false;
+        } else if (u < 0x20 && u != '\t' && u != '\r') {
+            return true;
+        }
+    }
+    return false;
+}
+
 Acad::ErrorStatus DrawingReader::tokenize()
 {
-    static const char kBinary[] = "AutoCAD Binary DXF";
-    if (m_bytes.size() >= sizeof kBinary - 1 && m_bytes.substr(0, sizeof kBinary - 1) == kBinary)
+    if (looksBinary(m_bytes))
         return Acad::eNotADrawingFile;
     TagReader r(m_bytes);
     m_records.reserve(m_bytes.size() / 256 + 16);

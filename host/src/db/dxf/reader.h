@@ -109,6 +109,11 @@ private:
         std::string_view h5, h105;               // the first code-5 and code-105 values
     };
 
+    // A binary drawing file: a NUL or control byte (tab and line ends aside) in its first
+    // two lines. A binary file's banner line is followed at once by an end-of-text byte
+    // and a NUL; a text file's first pair (a group code and its value) has none.
+    static bool looksBinary(std::string_view bytes);
+
     // The first pass: every pair read once, without keeping them, each record placed in
     // its section as soon as it is complete; the text ends at "EOF".
     Acad::ErrorStatus tokenize();
