@@ -1,8 +1,8 @@
 // AcDbDatabase's drawing-file members: reading, saving, the file name.
 //
 // A read is built in a side database and swapped in only when it is complete, so a
-// refused file leaves the database as it was. A save writes the whole text first and
-// replaces the file only then (keeping the old one as the backup when asked).
+// refused file leaves the database as it was. A save writes the text through a buffer into a
+// temporary file and replaces the file only then (keeping the old one as the backup when asked).
 #include <memory>
 #include <string>
 
@@ -12,6 +12,7 @@
 #include "host/db/dxf/drawing.h"
 #include "host/db/dxf/fileio.h"
 #include "host/sim/sim.h"
+#include "host/win/file.h"
 
 namespace {
 
@@ -29,6 +30,27 @@ bool stillHeld(const void* holder, const std::wstring& path)
         if (db == holder)
             return host::db::detail::sameName(fileNameOf(db).c_str(), path.c_str());
     return false;
+}
+
+// The drawing's text straight into the temporary file of the save, through the writer's
+// buffer: the whole text is never held.
+Acad::ErrorStatus writeStreamed(AcDbDatabase* db, const std::wstring& path, bool keepBackup)
+{
+    return host::dxf::writeFileThrough(
+        path.c_str(),
+        [db](CFile& f) {
+            auto sink = [](void* context, const char* bytes, std::size_t n) {
+                try {
+                    static_cast<CFile*>(context)->Write(bytes, static_cast<UINT>(n));
+                    return true;
+                } catch (CException* e) {
+                    e->Delete();
+                    return false;
+                }
+            };
+            return host::dxf::writeDrawing(db, sink, &f);
+        },
+        keepBackup);
 }
 
 }  // namespace
@@ -90,11 +112,7 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool bakAndRename,
     Acad::ErrorStatus es = host::dxf::checkShareForWrite(this, full);
     if (es != Acad::eOk)
         return es;
-    std::string text;
-    es = host::dxf::writeDrawing(this, text);
-    if (es != Acad::eOk)
-        return es;
-    es = host::dxf::writeWholeFile(full.c_str(), text, bakAndRename);
+    es = writeStreamed(this, full, bakAndRename);
     if (es != Acad::eOk)
         return es;
     fileNameOf(this) = full;
@@ -158,9 +176,5 @@ Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int precision, AcD
     Acad::ErrorStatus es = host::dxf::checkShareForWrite(this, full);
     if (es != Acad::eOk)
         return es;
-    std::string text;
-    es = host::dxf::writeDrawing(this, text);
-    if (es != Acad::eOk)
-        return es;
-    return host::dxf::writeWholeFile(full.c_str(), text, false);
+    return writeStreamed(this, full, false);
 }

@@ -74,9 +74,35 @@ public:
 
     Acad::ErrorStatus run(std::string& out)
     {
-        m_nextExtra = m_impl.handseed;
-        collect();
         m_w.reserve(200 * m_impl.byHandle.size() + 4096);
+        Acad::ErrorStatus es = writeAll();
+        if (es != Acad::eOk)
+            return es;
+        m_w.take(out);
+        return Acad::eOk;
+    }
+
+    // The text goes to `sink` through a buffer of a fixed size.
+    Acad::ErrorStatus run(TagWriter::Sink sink, void* context)
+    {
+        m_w.setSink(sink, context, 1 << 18);
+        Acad::ErrorStatus es = writeAll();
+        if (es == Acad::eOk && !m_w.flush())
+            es = Acad::eFileAccessErr;
+        return es;
+    }
+
+private:
+    Acad::ErrorStatus writeAll()
+    {
+        m_nextExtra = m_impl.handseed;
+        // The header goes first and holds the seed past the handles the markers of this
+        // save take, so they are counted first (an upper bound is enough).
+        m_seedOut = m_nextExtra + extraHandlesNeeded();
+        if (m_seedOut < m_nextExtra)
+            return Acad::eHandleInUse;  // no handles left above the database's own
+        collect();
+        writeHeader(m_w);
         writeTables();
         Acad::ErrorStatus es = writeBlocks();
         if (es == Acad::eOk)
@@ -88,18 +114,34 @@ public:
         m_w.raw(0, "EOF");
         if (m_w.wroteNonFinite())
             return Acad::eInvalidInput;
-        // The header goes first but is written last, when the seed past the extra
-        // handles is known.
-        TagWriter header;
-        writeHeader(header);
-        if (header.wroteNonFinite())
-            return Acad::eInvalidInput;
-        header.append(m_w.buffer());
-        header.take(out);
+        if (m_w.sinkFailed())
+            return Acad::eFileAccessErr;
+        if (m_nextExtra > m_seedOut)
+            return Acad::eDwgObjectImproperlyRead;  // the seed written would lie below a handle
         return Acad::eOk;
     }
 
-private:
+    // BLOCK and ENDBLK of every block, the SEQEND after attributes, the VERTEX records
+    // and SEQEND of old-style polylines, the records that follow a kept entity.
+    std::uint64_t extraHandlesNeeded()
+    {
+        std::uint64_t n = 16;
+        for (const auto& slot : m_impl.slots) {
+            AcDbObject* obj = slot->object;
+            if (!obj)
+                continue;
+            if (AcDbBlockTableRecord::cast(obj))
+                n += 2;
+            else if (auto* r = AcDbBlockReference::cast(obj))
+                n += r->attributeIds().length() > 0 ? 1 : 0;
+            else if (auto* p = AcDb2dPolyline::cast(obj))
+                n += p->shape().numVerts() + 1;
+            else if (auto* k = AcDbProxyEntity::cast(obj))
+                n += static_cast<std::uint64_t>(k->kept().subRecords());
+        }
+        return n;
+    }
+
     // ---- which objects go where ------------------------------------------------------
 
     // The kind of an object's class, looked up once per class.
@@ -294,7 +336,7 @@ private:
             w.text(2, nameOf(m_impl.dimstyle));
         }
         var("$HANDSEED");
-        w.handle(5, m_nextExtra);
+        w.handle(5, m_seedOut);
         w.raw(0, "ENDSEC");
     }
 
@@ -1173,9 +1215,18 @@ private:
     std::unordered_map<const AcRxClass*, Kind> m_kinds;
     std::uint64_t m_blockHandle = 0;  // the block whose entities are being written
     std::uint64_t m_nextExtra = 1;
+    std::uint64_t m_seedOut = 1;  // the $HANDSEED written
 };
 
 }  // namespace
+
+Acad::ErrorStatus writeDrawing(AcDbDatabase* db, TagWriter::Sink sink, void* context)
+{
+    if (!db)
+        return Acad::eNullObjectPointer;
+    DrawingWriter w(db);
+    return w.run(sink, context);
+}
 
 Acad::ErrorStatus writeDrawing(AcDbDatabase* db, std::string& out)
 {

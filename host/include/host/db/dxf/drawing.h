@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/db/dxf/tags.h"
 #include "host/db/errorstatus.h"
 
 class AcDbDatabase;
@@ -20,6 +21,11 @@ namespace host::dxf {
 // empty. Objects are read where they stand: an object open for write is written with
 // its present state.
 Acad::ErrorStatus writeDrawing(AcDbDatabase* db, std::string& out);
+
+// The same text handed to `sink` in pieces as it is made (the whole text is never held);
+// eFileAccessErr once the sink refuses bytes. On failure the sink may have had part of
+// the text: write to a temporary file and keep it only on success.
+Acad::ErrorStatus writeDrawing(AcDbDatabase* db, TagWriter::Sink sink, void* context);
 
 // Builds the drawing in `bytes` into `target`, which must hold no objects. On failure
 // `target` may hold a partly built drawing: build into a side database and swap it in
