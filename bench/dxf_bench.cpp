@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <malloc.h>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -35,8 +36,10 @@ long residentKb(const char* field)
     return 0;
 }
 
+// Memory freed by earlier runs goes back to the system first, so the peak is the run's own.
 void resetPeak()
 {
+    malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
@@ -109,6 +112,7 @@ void report(benchmark::State& st, long n, double total, long iterations, std::si
     st.counters["entities_per_s"] = benchmark::Counter(static_cast<double>(n) * iterations / total);
     st.counters["MB_per_s"] = benchmark::Counter(static_cast<double>(bytes) * iterations / total / 1e6);
     st.counters["peak_MB"] = benchmark::Counter(static_cast<double>(peakKb) / 1024.0);
+    st.counters["file_MB"] = benchmark::Counter(static_cast<double>(bytes) / 1048576.0);
     auto it = g_floor.find(n);
     if (it != g_floor.end() && it->second > 0)
         st.counters["x_floor"] = benchmark::Counter(total / iterations / it->second);
@@ -141,8 +145,8 @@ void BM_Floor(benchmark::State& st)
     double total = 0;
     long peak = 0, iterations = 0;
     for (auto _ : st) {
-        long before = residentKb("VmRSS:");
         resetPeak();
+        long before = residentKb("VmRSS:");
         auto t0 = std::chrono::steady_clock::now();
         std::string bytes;
         host::dxf::readWholeFile(pathFor(n).c_str(), bytes);
@@ -168,8 +172,8 @@ void BM_Save(benchmark::State& st)
     double total = 0;
     long peak = 0, iterations = 0;
     for (auto _ : st) {
-        long before = residentKb("VmRSS:");
         resetPeak();
+        long before = residentKb("VmRSS:");
         auto t0 = std::chrono::steady_clock::now();
         Acad::ErrorStatus es = db->saveAs(L"C:\\bench_save.dwg", false, AcDb::kDHL_2400);
         total += seconds(t0, std::chrono::steady_clock::now());
@@ -187,15 +191,17 @@ void BM_Load(benchmark::State& st)
     long n = st.range(0);
     std::size_t size = ensureFile(n);
     double total = 0;
-    long peak = 0, iterations = 0;
+    long peak = 0, held = 0, iterations = 0;
     for (auto _ : st) {
-        long before = residentKb("VmRSS:");
         resetPeak();
+        long before = residentKb("VmRSS:");
         auto t0 = std::chrono::steady_clock::now();
         auto* db = new AcDbDatabase(false, true);
         Acad::ErrorStatus es = db->readDwgFile(pathFor(n).c_str(), _SH_DENYNO);
         total += seconds(t0, std::chrono::steady_clock::now());
         peak = std::max(peak, residentKb("VmHWM:") - before);
+        malloc_trim(0);
+        held = std::max(held, residentKb("VmRSS:") - before);
         ++iterations;
         st.PauseTiming();
         delete db;
@@ -204,6 +210,8 @@ void BM_Load(benchmark::State& st)
             st.SkipWithError("readDwgFile failed");
     }
     report(st, n, total, iterations, size, peak);
+    // What the loaded database itself holds, against which the peak shows the load's own.
+    st.counters["held_MB"] = benchmark::Counter(static_cast<double>(held) / 1024.0);
 }
 
 }  // namespace

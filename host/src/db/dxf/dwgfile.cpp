@@ -11,6 +11,7 @@
 #include "host/db/detail/internals.h"
 #include "host/db/dxf/drawing.h"
 #include "host/db/dxf/fileio.h"
+#include "mapped.h"
 #include "host/sim/sim.h"
 #include "host/win/file.h"
 
@@ -70,8 +71,9 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int shmode, b
     Acad::ErrorStatus es = host::dxf::checkShareForRead(this, full, shmode);
     if (es != Acad::eOk)
         return es;
-    std::string bytes;
-    es = host::dxf::readWholeFile(full.c_str(), bytes);
+    // The file is mapped, not copied, and the reader gives back its pages as it goes.
+    host::dxf::MappedFile file;
+    es = file.open(full.c_str());
     if (es != Acad::eOk)
         return es;
     // The old contents go when the new ones come in: not while someone holds one open.
@@ -79,7 +81,7 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int shmode, b
         if (slot->object && slot->object->isOpen())
             return slot->object->isWriteEnabled() ? Acad::eWasOpenForWrite : Acad::eWasOpenForRead;
     auto side = std::make_unique<AcDbDatabase>(false, isNoDocument());
-    es = host::dxf::readDrawing(bytes, side.get());
+    es = host::dxf::readDrawing(file.bytes(), side.get(), [&file](std::size_t offset) { file.doneBefore(offset); });
     if (es != Acad::eOk)
         return es;
     host::db::detail::swapContents(this, side.get());

@@ -136,7 +136,7 @@ AcDbEntity* DrawingReader::makeKeptEntity(const Record& r, const Common& c)
                     continue;
                 }
                 if (t.code == 102 && trimmed(t.value).substr(0, 1) == "{") {
-                    k = copyGroup(m_tags, k, std::min(v->end, m_tags.size()), pairs);
+                    k = copyGroup(m_tags, k, std::min<std::size_t>(v->end, m_tags.size()), pairs);
                     continue;
                 }
                 if (!sawOwner && t.code == 330) {

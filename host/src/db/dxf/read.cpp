@@ -59,6 +59,7 @@ Acad::ErrorStatus DrawingReader::tokenize()
                 return Acad::eNotADrawingFile;
             if (haveCur) {
                 cur.byteEnd = before;
+                progress(before);
                 Acad::ErrorStatus placed = place(cur);
                 if (placed != Acad::eOk)
                     return placed;
@@ -132,10 +133,10 @@ Acad::ErrorStatus DrawingReader::place(const Raw& raw)
             // The header is one run of pairs after the section's name, with no "0"
             // pair inside: read as a record whose first pair is that name.
             if (section == Section::Header) {
-                m_header.byteBegin = raw.byteBegin;
-                m_header.byteEnd = raw.byteEnd;
+                m_header.byteBegin = static_cast<std::uint32_t>(raw.byteBegin);
+                m_header.byteEnd = static_cast<std::uint32_t>(raw.byteEnd);
                 m_header.begin = 1;
-                m_header.end = raw.count;
+                m_header.end = static_cast<std::uint32_t>(raw.count);
             }
             block = 0;
             table = {};
@@ -151,12 +152,15 @@ Acad::ErrorStatus DrawingReader::place(const Raw& raw)
             return Acad::eDwgObjectImproperlyRead;
         Record rec;
         rec.type = type;
-        rec.byteBegin = raw.byteBegin;
-        rec.byteEnd = raw.byteEnd;
+        rec.byteBegin = static_cast<std::uint32_t>(raw.byteBegin);
+        rec.byteEnd = static_cast<std::uint32_t>(raw.byteEnd);
         rec.begin = 0;
-        rec.end = raw.count;
+        rec.end = static_cast<std::uint32_t>(raw.count);
         rec.section = section;
-        rec.handleText = type == "DIMSTYLE" ? raw.h105 : raw.h5;
+        if (std::string_view h = type == "DIMSTYLE" ? raw.h105 : raw.h5; h.data() != nullptr) {
+            rec.hasHandle = true;
+            rec.badHandle = !parseHandle(h, rec.handle);
+        }
         if (section == Section::Tables) {
             if (type == "TABLE") {
                 table = raw.name2;
@@ -177,14 +181,14 @@ Acad::ErrorStatus DrawingReader::place(const Raw& raw)
             } else if (type == "ENDBLK") {
                 if (block == 0)
                     return Acad::eDwgObjectImproperlyRead;
-                rec.block = block;
+                rec.block = static_cast<std::uint32_t>(block);
                 block = 0;
                 m_records.push_back(rec);
                 return Acad::eOk;
             } else if (block == 0) {
                 return Acad::eDwgObjectImproperlyRead;
             }
-            rec.block = type == "BLOCK" ? 0 : block;
+            rec.block = type == "BLOCK" ? 0 : static_cast<std::uint32_t>(block);
         }
         if (section == Section::Header) {
             // A "0" pair inside the header is misplaced.
@@ -254,7 +258,7 @@ Acad::ErrorStatus DrawingReader::indexEntitiesOnly()
     }
     m_tableIds["LAYER"] = d.layerTable;
     for (Record& r : m_records) {
-        r.handleText = {};
+        r.hasHandle = false;
         r.handle = builds(r) ? m_next++ : 0;
         r.built = r.handle != 0;
         if (r.built)
@@ -271,10 +275,9 @@ Acad::ErrorStatus DrawingReader::indexHandles()
         return indexEntitiesOnly();
     std::uint64_t maxHandle = 0;
     for (Record& r : m_records) {
-        std::string_view h = r.handleText;
-        if (h.data() == nullptr)
+        if (!r.hasHandle)
             continue;
-        if (!parseHandle(h, r.handle))
+        if (r.badHandle)
             return Acad::eBadNumber;
         maxHandle = std::max(maxHandle, r.handle);
     }
@@ -374,7 +377,7 @@ DrawingReader::Common DrawingReader::common(const Record& r)
     load(r);
     Common c;
     std::size_t k = r.begin;
-    std::size_t end = std::min(r.end, m_tags.size());
+    std::size_t end = std::min<std::size_t>(r.end, m_tags.size());
     const bool xrecord = r.type == "XRECORD";
     c.xdataBegin = end;
     for (std::size_t q = r.begin; q < end && !xrecord; ++q)
@@ -435,7 +438,7 @@ DrawingReader::Common DrawingReader::common(const Record& r)
 resbuf* DrawingReader::xdataOf(const Record& r, const Common& c)
 {
     load(r);
-    const std::size_t end = std::min(r.end, m_tags.size());
+    const std::size_t end = std::min<std::size_t>(r.end, m_tags.size());
     if (c.xdataBegin >= end)
         return nullptr;
     resbuf* chain = nullptr;
@@ -484,8 +487,10 @@ AcDbObjectId DrawingReader::recordNamed(std::map<std::wstring, AcDbObjectId>& na
 
 Acad::ErrorStatus DrawingReader::build()
 {
+    m_nextRelease = 0;
     for (std::size_t i = 0; i < m_records.size() && m_st.ok(); ++i) {
         const Record& r = m_records[i];
+        progress(r.byteBegin);
         if (r.section == Section::Tables && builds(r))
             buildTableRecord(r);
         else if (r.section == Section::Blocks && r.type == "BLOCK")
@@ -594,9 +599,15 @@ namespace host::dxf {
 
 Acad::ErrorStatus readDrawing(std::string_view bytes, AcDbDatabase* target)
 {
+    return readDrawing(bytes, target, {});
+}
+
+Acad::ErrorStatus readDrawing(std::string_view bytes, AcDbDatabase* target,
+                              const std::function<void(std::size_t)>& doneBefore)
+{
     if (!target)
         return Acad::eNullObjectPointer;
-    reading::DrawingReader r(bytes, target);
+    reading::DrawingReader r(bytes, target, doneBefore);
     return r.run();
 }
 

@@ -8,7 +8,7 @@ Acad::ErrorStatus DrawingReader::readHeader()
 {
     load(m_header);
     std::size_t i = m_header.begin;
-    const std::size_t headerEnd = std::min(m_header.end, m_tags.size());
+    const std::size_t headerEnd = std::min<std::size_t>(m_header.end, m_tags.size());
     auto& d = m_db->impl();
     std::uint64_t seed = 0;
     bool sawVersion = false;

@@ -9,6 +9,7 @@
 // Private to the reader: nothing outside host/src/db/dxf includes it.
 #pragma once
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -42,19 +43,22 @@ namespace host::dxf::reading {
 using host::db::detail::peek;
 constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 
-enum class Section { None, Header, Classes, Tables, Blocks, Entities, Objects, Other };
+enum class Section : std::uint8_t { None, Header, Classes, Tables, Blocks, Entities, Objects, Other };
 
+// One record of the file. A drawing has one per object, so it is kept small: offsets and
+// counts fit 32 bits (the reader refuses texts of 4 GB and more).
 struct Record {
     std::string_view type;
-    std::size_t byteBegin = 0, byteEnd = 0;  // its pairs in the text
-    std::size_t begin = 0;  // its pairs once loaded: begin .. end
-    std::size_t end = 0;
-    Section section = Section::None;
-    std::size_t block = 0;  // BLOCKS: index of the BLOCK record it lies in (+1), else 0
-    std::string_view table; // TABLES: the table it lies in
+    std::string_view table;  // TABLES: the table it lies in
     std::uint64_t handle = 0;
-    std::string_view handleText;  // as the file gives it (empty: none)
-    bool built = false;     // a record the reader makes an object of
+    std::uint32_t byteBegin = 0, byteEnd = 0;  // its pairs in the text
+    std::uint32_t begin = 0;  // its pairs once loaded: begin .. end
+    std::uint32_t end = 0;
+    std::uint32_t block = 0;  // BLOCKS: index of the BLOCK record it lies in (+1), else 0
+    Section section = Section::None;
+    bool hasHandle = false;  // the file gives it a handle (in `handle`, once read)
+    bool badHandle = false;  // ... that is no handle
+    bool built = false;      // a record the reader makes an object of
 };
 
 // Upper-case key for names compared without regard to case.
@@ -76,10 +80,15 @@ public:
 
 class DrawingReader : public NameMap {
 public:
-    DrawingReader(std::string_view bytes, AcDbDatabase* db) : m_bytes(bytes), m_db(db) {}
+    DrawingReader(std::string_view bytes, AcDbDatabase* db, std::function<void(std::size_t)> doneBefore = {})
+        : m_bytes(bytes), m_db(db), m_doneBefore(std::move(doneBefore))
+    {
+    }
 
     Acad::ErrorStatus run()
     {
+        if (m_bytes.size() >= 0xFFFFFFFFull)
+            return Acad::eOutOfMemory;  // no drawing of the host is that large
         Acad::ErrorStatus es = tokenize();
         if (es == Acad::eOk)
             es = indexHandles();
@@ -318,6 +327,17 @@ private:
     bool m_keepAsRead = false;
     // No HEADER, TABLES, BLOCKS or OBJECTS section: entities into the default drawing.
     bool m_entitiesOnly = true;
+    // Told, now and then, the offset before which a pass is done with the bytes.
+    std::function<void(std::size_t)> m_doneBefore;
+    std::size_t m_nextRelease = 0;
+    void progress(std::size_t offset)
+    {
+        if (!m_doneBefore || offset < m_nextRelease)
+            return;
+        constexpr std::size_t kStep = std::size_t(1) << 20, kSlack = std::size_t(1) << 16;
+        m_doneBefore(offset > kSlack ? offset - kSlack : 0);
+        m_nextRelease = offset + kStep;
+    }
     std::vector<Tag> m_keptCommon;  // the common pairs of the entity kept last
 };
 

@@ -6,6 +6,8 @@
 // extension dictionary and its extended data.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,5 +37,9 @@ Acad::ErrorStatus writeDrawing(AcDbDatabase* db, TagWriter::Sink sink, void* con
 // of its code's kind), eDanglingHandle (a reference to a handle the file does not hold),
 // eDwgObjectImproperlyRead (pairs out of place or an object that cannot be built).
 Acad::ErrorStatus readDrawing(std::string_view bytes, AcDbDatabase* target);
+// The same, telling `doneBefore` now and then the offset before which the reader is done
+// with the bytes for the pass it is in (a later pass may read them again).
+Acad::ErrorStatus readDrawing(std::string_view bytes, AcDbDatabase* target,
+                              const std::function<void(std::size_t)>& doneBefore);
 
 }  // namespace host::dxf
