@@ -7,7 +7,7 @@ Every entity of every layout of BEFORE must be in AFTER under the same handle, i
 same layout, of the same kind, with the same attributes, extended data, vertices,
 control points, mesh data and hatch paths; every object of BEFORE must be in AFTER
 under the same handle and kind (DICTIONARYVAR with the same value, dictionaries with the
-same keys). Handles of the records that belong to an entity (vertices, SEQEND) and of
+same keys), every header variable and class likewise. Handles of the records that belong to an entity (vertices, SEQEND) and of
 BLOCK and ENDBLK markers may change. Prints one line per difference; exit status 1 when
 there is one.
 """
@@ -101,6 +101,19 @@ def main():
             bad.append(f"object {o.dxf.handle}: value {o.dxf.value!r} became {f.dxf.value!r}")
         elif o.dxftype() == "DICTIONARY" and sorted(o.keys()) != sorted(f.keys()):
             bad.append(f"dictionary {o.dxf.handle}: keys {sorted(o.keys())} became {sorted(f.keys())}")
+    # Header variables (the seed and the code page are the saving program's own) and
+    # the classes.
+    for name in before.header.varnames():
+        if name in ("$HANDSEED", "$DWGCODEPAGE"):
+            continue
+        if name not in after.header:
+            bad.append(f"header {name} is gone")
+        elif not near(before.header[name], after.header[name]) and \
+                str(before.header[name]) != str(after.header[name]):
+            bad.append(f"header {name}: {before.header[name]!r} became {after.header[name]!r}")
+    names = lambda doc: sorted(c.dxf.name for c in doc.classes)
+    if names(before) != names(after):
+        bad.append(f"classes {names(before)} became {names(after)}")
     auditor = after.audit()
     for err in auditor.errors:
         bad.append(f"audit: {err.message}")

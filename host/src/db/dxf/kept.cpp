@@ -154,6 +154,15 @@ AcDbEntity* DrawingReader::makeKeptEntity(const Record& r, const Common& c)
     return e;
 }
 
+void DrawingReader::keepClass(const Record& r)
+{
+    load(r);
+    auto& kept = m_db->impl().keptClasses;
+    kept.emplace_back(0, "CLASS");
+    for (std::size_t k = r.begin; k < r.end && k < m_tags.size(); ++k)
+        kept.emplace_back(m_tags[k].code, std::string(m_tags[k].value));
+}
+
 AcDbObject* DrawingReader::makeKeptObject(const Record& r, const Common& c)
 {
     auto* o = new AcDbProxyObject;

@@ -499,6 +499,8 @@ Acad::ErrorStatus DrawingReader::build()
             buildEntity(r);
         else if (r.section == Section::Objects && r.built)
             buildObject(r);
+        else if (r.section == Section::Classes && r.type == "CLASS")
+            keepClass(r);
     }
     if (!m_st.ok())
         return m_st.es;

@@ -80,6 +80,11 @@ Acad::ErrorStatus DrawingReader::readHeader()
             m_hv.dimstyle = text();
         } else if (name == "$CECOLOR") {
             m_hv.haveColor = colorFrom(v, n, m_hv.cecolor);
+        } else {
+            // A variable the host does not keep goes back into the file as it came.
+            d.keptHeader.emplace_back(9, std::string(name));
+            for (std::size_t k = 0; k < n; ++k)
+                d.keptHeader.emplace_back(v[k].code, std::string(v[k].value));
         }
         if (!m_st.ok())
             return m_st.es;

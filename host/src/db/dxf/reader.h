@@ -256,6 +256,8 @@ private:
     // in m_keptCommon for buildEntity. A POLYLINE takes its VERTEX records and SEQEND along.
     AcDbEntity* makeKeptEntity(const Record& r, const Common& c);
     AcDbObject* makeKeptObject(const Record& r, const Common& c);
+    // A record of the CLASSES section, kept for the next save.
+    void keepClass(const Record& r);
     std::vector<host::db::KeptPair> keptPairs(const Record& r, const Common& c, bool entity);
 
     // ---- objects ---------------------------------------------------------------------

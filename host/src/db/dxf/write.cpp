@@ -130,14 +130,22 @@ private:
             AcDbObject* obj = slot->object;
             if (!obj)
                 continue;
-            if (AcDbBlockTableRecord::cast(obj))
-                n += 2;
-            else if (auto* r = AcDbBlockReference::cast(obj))
-                n += r->attributeIds().length() > 0 ? 1 : 0;
-            else if (auto* p = AcDb2dPolyline::cast(obj))
-                n += p->shape().numVerts() + 1;
-            else if (auto* k = AcDbProxyEntity::cast(obj))
-                n += static_cast<std::uint64_t>(k->kept().subRecords());
+            switch (kindOf(obj)) {  // looked up once per class
+            case Kind::Record:
+                n += AcDbBlockTableRecord::cast(obj) ? 2 : 0;
+                break;
+            case Kind::BlockReference:
+                n += static_cast<AcDbBlockReference*>(obj)->attributeIds().length() > 0 ? 1 : 0;
+                break;
+            case Kind::Polyline2d:
+                n += static_cast<AcDb2dPolyline*>(obj)->shape().numVerts() + 1;
+                break;
+            case Kind::Kept:
+                n += static_cast<std::uint64_t>(static_cast<AcDbProxyEntity*>(obj)->kept().subRecords());
+                break;
+            default:
+                break;
+            }
         }
         return n;
     }
@@ -337,7 +345,14 @@ private:
         }
         var("$HANDSEED");
         w.handle(5, m_seedOut);
+        writeKeptPairs(w, m_impl.keptHeader);
         w.raw(0, "ENDSEC");
+        if (!m_impl.keptClasses.empty()) {
+            w.raw(0, "SECTION");
+            w.raw(2, "CLASSES");
+            writeKeptPairs(w, m_impl.keptClasses);
+            w.raw(0, "ENDSEC");
+        }
     }
 
     // ---- tables ----------------------------------------------------------------------
@@ -1151,6 +1166,18 @@ private:
             }
         }
         return writeXData(obj);
+    }
+
+    // Pairs kept as read (header variables, classes), pointers checked as in writeKept.
+    void writeKeptPairs(TagWriter& w, const std::vector<std::pair<int, std::string>>& pairs)
+    {
+        for (const auto& [code, value] : pairs) {
+            std::uint64_t h = 0;
+            if (code >= kMinFileCode && code <= kMaxFileCode && host::rb::valueKind(code) == host::rb::ValueKind::Name)
+                w.handle(code, parseHandle(value, h) && isLiveHandle(h) ? h : 0);
+            else
+                w.raw(code, value);
+        }
     }
 
     bool isLiveHandle(std::uint64_t h)

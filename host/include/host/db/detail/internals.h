@@ -45,6 +45,11 @@ struct DatabaseImpl {
     double celtscale = 1.0, ltscale = 1.0, textsize = 2.5, pdsize = 0.0;
     Adesk::Int16 pdmode = 0;
     AcGePoint3d insbase, extmin{1e20, 1e20, 1e20}, extmax{-1e20, -1e20, -1e20};
+
+    // What a drawing file held that the host does not model, kept as read for the next
+    // save: header variables (each a 9 pair and its values) and the CLASSES section's
+    // records (each a "0 CLASS" pair and its pairs), as group codes and their text.
+    std::vector<std::pair<int, std::string>> keptHeader, keptClasses;
 };
 
 // Every object of db in handle order (placeholders skipped); fn may not add or remove
