@@ -231,3 +231,16 @@ TEST_F(DxfFaults, KeptKindsAreErasableAndTransformOrCopyOnlyWhereSound)
     ASSERT_EQ(Acad::eOk, read(saved, back));
     dxftest::expectSameDatabase(&db, &back);
 }
+
+// A kept record may point at a handle the file does not hold; new objects must not take
+// that handle, or the kept pointer would come to name them.
+TEST_F(DxfFaults, HandlesKeptRecordsPointAtAreNotGivenToNewObjects)
+{
+    const std::string body = pairs({{0, "MLEADER"}, {5, "30"}, {330, "11"}, {100, "AcDbEntity"}, {8, "0"},
+                                    {100, "AcDbMLeader"}, {340, "9000"}});
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(Acad::eOk, read(kHeader + tables() + entities(body), db));
+    EXPECT_GT(db.handseed().value(), 0x9000u);
+    const std::string saved = dxftest::dxfText(&db);
+    EXPECT_NE(std::string::npos, saved.find("AcDbMLeader\r\n340\r\n0\r\n")) << "a pointer to nothing is saved as null";
+}

@@ -4,6 +4,8 @@
 // reader of its section, and stops being kept.
 #include "reader.h"
 
+#include "host/rb/groupcode.h"
+
 namespace host::dxf::reading {
 
 namespace {
@@ -39,6 +41,14 @@ std::size_t copyGroup(const std::vector<Tag>& tags, std::size_t k, std::size_t e
 }
 
 }  // namespace
+
+void DrawingReader::notePointer(const Tag& t)
+{
+    std::uint64_t h = 0;
+    if (t.code >= kMinFileCode && t.code <= kMaxFileCode && host::rb::valueKind(t.code) == host::rb::ValueKind::Name &&
+        parseHandle(t.value, h) && h < ~std::uint64_t(0) - 1)
+        m_keptPointerCeiling = std::max(m_keptPointerCeiling, h + 1);
+}
 
 std::vector<host::db::KeptPair> DrawingReader::keptPairs(const Record& r, const Common& c, bool entity)
 {
@@ -90,6 +100,7 @@ std::vector<host::db::KeptPair> DrawingReader::keptPairs(const Record& r, const 
             m_keptCommon.push_back(t);
             continue;
         }
+        notePointer(t);
         out.push_back(pair(t));
     }
     // What the database keeps is written even where the file had none of it: the marks
@@ -143,6 +154,7 @@ AcDbEntity* DrawingReader::makeKeptEntity(const Record& r, const Common& c)
                     sawOwner = true;
                     continue;
                 }
+                notePointer(t);
                 pairs.push_back(pair(t));
             }
             if (v->type == "SEQEND")

@@ -530,7 +530,9 @@ Acad::ErrorStatus DrawingReader::build()
     pick(m_dimstyles, m_hv.dimstyle, d.dimstyle);
     if (m_hv.haveColor)
         d.cecolor = m_hv.cecolor;
-    host::db::detail::setHandseed(m_db, AcDbHandle(std::max(m_seed, m_next)));
+    // New objects must not take a handle that a kept record points at (one the file
+    // does not hold: such a pointer would come to name the new object).
+    host::db::detail::setHandseed(m_db, AcDbHandle(std::max({m_seed, m_next, m_keptPointerCeiling})));
     return Acad::eOk;
 }
 

@@ -256,6 +256,9 @@ private:
     // in m_keptCommon for buildEntity. A POLYLINE takes its VERTEX records and SEQEND along.
     AcDbEntity* makeKeptEntity(const Record& r, const Common& c);
     AcDbObject* makeKeptObject(const Record& r, const Common& c);
+    // Raises m_keptPointerCeiling past a pointer pair's handle.
+    void notePointer(const Tag& t);
+    std::uint64_t m_keptPointerCeiling = 0;
     // A record of the CLASSES section, kept for the next save.
     void keepClass(const Record& r);
     std::vector<host::db::KeptPair> keptPairs(const Record& r, const Common& c, bool entity);
