@@ -158,9 +158,15 @@ private:
     Kind kindOf(const AcDbObject* obj)
     {
         AcRxClass* cls = obj->isA();
+        // Objects mostly come in runs of one class.
+        if (cls == m_lastClass)
+            return m_lastKind;
         auto it = m_kinds.find(cls);
-        if (it != m_kinds.end())
+        if (it != m_kinds.end()) {
+            m_lastClass = cls;
+            m_lastKind = it->second;
             return it->second;
+        }
         Kind k = AcDbLine::cast(obj)         ? Kind::Line
                  : AcDbRay::cast(obj)        ? Kind::Ray
                  : AcDbArc::cast(obj)        ? Kind::Arc
@@ -563,7 +569,9 @@ private:
                 m_w.raw(8, "0");
                 m_w.raw(100, "AcDbBlockBegin");
                 m_w.text(2, name.GetString());
-                m_w.integer(70, (btr->isAnonymous() ? 1 : 0) | (btr->hasAttributeDefinitions() ? 2 : 0));
+                // (The spaces' attribute definitions are not looked for: their entities
+                // are many, and the flag tells readers of blocks that are inserted.)
+                m_w.integer(70, (btr->isAnonymous() ? 1 : 0) | (!space && btr->hasAttributeDefinitions() ? 2 : 0));
                 AcGePoint3d o3 = btr->origin();
                 m_w.point(10, o3.x, o3.y, o3.z);
                 m_w.text(3, name.GetString());
@@ -1240,6 +1248,8 @@ private:
     std::vector<AcDbObject*> m_objects;
     std::unordered_map<Adesk::IntDbId, std::string> m_names;
     std::unordered_map<const AcRxClass*, Kind> m_kinds;
+    const AcRxClass* m_lastClass = nullptr;
+    Kind m_lastKind = Kind::Other;
     std::uint64_t m_blockHandle = 0;  // the block whose entities are being written
     std::uint64_t m_nextExtra = 1;
     std::uint64_t m_seedOut = 1;  // the $HANDSEED written
