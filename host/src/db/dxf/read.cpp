@@ -6,9 +6,11 @@
 // before anything is built; every record's handle is known before any object is made,
 // so references forward and back resolve alike; objects are then made in file order
 // (each record's pairs read again into a small scratch) and joined to their owners, and
-// every reference to a handle the file does not hold is refused. Records of kinds the
-// host has no class for are passed over, and entries and pointers that name them are
-// dropped.
+// every reference to a handle the file does not hold is refused. Entities and objects
+// of kinds the host has no class for are kept with their pairs as read (kept.cpp);
+// what is passed over is only the records that belong to another (BLOCK and ENDBLK
+// markers, the VERTEX records and SEQEND of a polyline) and sections the host does not
+// read, and entries and pointers that name them are dropped.
 #include "reader.h"
 
 namespace host::dxf::reading {
@@ -293,7 +295,6 @@ Acad::ErrorStatus DrawingReader::indexHandles()
             r.handle = m_next++;
         r.built = r.handle != 0 && builds(r);
     }
-    passOverDictionariesOfPassedOverObjects();
     for (const Record& r : m_records)
         if (r.handle != 0)
             (r.built ? m_known : m_skipped).add(r.handle);
@@ -307,45 +308,6 @@ Acad::ErrorStatus DrawingReader::indexHandles()
         if (m_known.count(h))
             return Acad::eDwgObjectImproperlyRead;
     return Acad::eOk;
-}
-
-void DrawingReader::passOverDictionariesOfPassedOverObjects()
-{
-    std::unordered_set<std::uint64_t> passed;
-    std::vector<Record*> dicts;
-    for (Record& r : m_records) {
-        if (r.handle != 0 && !r.built)
-            passed.insert(r.handle);
-        if (r.built && r.section == Section::Objects && (r.type == "DICTIONARY" || r.type == "ACDBDICTIONARYWDFLT"))
-            dicts.push_back(&r);
-    }
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (Record* d : dicts) {
-            if (!d->built)
-                continue;
-            std::size_t entries = 0, gone = 0;
-            bool key = false;
-            load(*d);
-            for (std::size_t k = d->begin; k < d->end && k < m_tags.size(); ++k) {
-                const Tag& t = m_tags[k];
-                if (t.code == 3) {
-                    key = true;
-                } else if ((t.code == 350 || t.code == 360) && key) {
-                    key = false;
-                    std::uint64_t h = 0;
-                    ++entries;
-                    if (parseHandle(t.value, h) && passed.count(h))
-                        ++gone;
-                }
-            }
-            if (entries > 0 && gone == entries) {
-                d->built = false;
-                passed.insert(d->handle);
-                changed = true;
-            }
-        }
-    }
 }
 
 bool DrawingReader::resolve(std::uint64_t handle, AcDbObjectId& id)

@@ -147,13 +147,6 @@ private:
     Acad::ErrorStatus indexHandles();
     Acad::ErrorStatus indexEntitiesOnly();
 
-    // A dictionary whose entries all name records passed over (the layouts, plot styles
-    // and similar objects of other programs) is passed over as well, with its entry in
-    // its own dictionary: kept without its entries it would mislead the readers of a
-    // saved file, which expect such a dictionary to hold its standard entries (a plot-
-    // style dictionary without "Normal" is refused), while a missing one they make anew.
-    void passOverDictionariesOfPassedOverObjects();
-
     // The id for a handle: a placeholder until its object is made. False for a handle the
     // file does not hold; handles of records passed over resolve to the null id.
     bool resolve(std::uint64_t handle, AcDbObjectId& id);
