@@ -1163,13 +1163,7 @@ private:
                 m_w.handle(330, own);
                 break;
             default:
-                if (p.code >= kMinFileCode && p.code <= kMaxFileCode &&
-                    host::rb::valueKind(p.code) == host::rb::ValueKind::Name) {
-                    std::uint64_t h = 0;
-                    m_w.handle(p.code, parseHandle(p.value, h) && isLiveHandle(h) ? h : 0);
-                } else {
-                    m_w.raw(p.code, p.value);
-                }
+                keptPair(m_w, p.code, p.value);
                 break;
             }
         }
@@ -1179,13 +1173,18 @@ private:
     // Pairs kept as read (header variables, classes), pointers checked as in writeKept.
     void writeKeptPairs(TagWriter& w, const std::vector<std::pair<int, std::string>>& pairs)
     {
-        for (const auto& [code, value] : pairs) {
-            std::uint64_t h = 0;
-            if (code >= kMinFileCode && code <= kMaxFileCode && host::rb::valueKind(code) == host::rb::ValueKind::Name)
-                w.handle(code, parseHandle(value, h) && isLiveHandle(h) ? h : 0);
-            else
-                w.raw(code, value);
-        }
+        for (const auto& [code, value] : pairs)
+            keptPair(w, code, value);
+    }
+
+    // One pair kept as read; a pointer to an object the file will not hold becomes null.
+    void keptPair(TagWriter& w, int code, const std::string& value)
+    {
+        std::uint64_t h = 0;
+        if (code >= kMinFileCode && code <= kMaxFileCode && host::rb::valueKind(code) == host::rb::ValueKind::Name)
+            w.handle(code, parseHandle(value, h) && isLiveHandle(h) ? h : 0);
+        else
+            w.raw(code, value);
     }
 
     bool isLiveHandle(std::uint64_t h)
