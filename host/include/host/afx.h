@@ -15,4 +15,5 @@
 #include "host/win/sync.h"
 #include "host/win/heap.h"
 #include "host/win/input.h"
+#include "host/win/carray.h"
 // Areas add their public headers below as they land.

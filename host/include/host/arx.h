@@ -51,3 +51,4 @@
 #include "host/ed/adsgeom.h"
 #include "host/ed/input.h"
 #include "host/ed/command.h"
+#include "host/ed/jig.h"

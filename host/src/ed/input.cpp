@@ -38,6 +38,9 @@ bool nextAnswer(const ACHAR* prompt, InputAnswer& out)
 {
     host::sim::record(host::sim::Shown::Prompt, prompt ? prompt : L"");
     auto& q = inputState().queue;
+    // Cursor samples only move a jig's preview; a plain prompt lets them pass.
+    while (!q.empty() && q.front().kind == InputKind::Sample)
+        q.pop_front();
     if (q.empty()) {
         host::sim::record(host::sim::Shown::Note,
                           std::wstring(L"no scripted input left for the prompt: ") + (prompt ? prompt : L""));
@@ -46,6 +49,21 @@ bool nextAnswer(const ACHAR* prompt, InputAnswer& out)
     out = q.front();
     q.pop_front();
     return true;
+}
+
+bool takeAnswer(InputAnswer& out)
+{
+    auto& q = inputState().queue;
+    if (q.empty())
+        return false;
+    out = q.front();
+    q.pop_front();
+    return true;
+}
+
+void queueAnswer(InputAnswer a)
+{
+    inputState().queue.push_back(std::move(a));
 }
 
 namespace {

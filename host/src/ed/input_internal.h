@@ -8,7 +8,8 @@
 
 namespace host::ed {
 
-enum class InputKind { Point, Text, Enter, Esc, Pick, Miss };
+// Sample: the cursor moved there while a jig drags (other prompts skip it).
+enum class InputKind { Point, Text, Enter, Esc, Pick, Miss, Sample };
 
 // One scripted answer; a right-click is queued as Enter.
 struct InputAnswer {
@@ -21,6 +22,10 @@ struct InputAnswer {
 // Shows the prompt and takes the next scripted answer; false (after a note) when the
 // script has none left, which a prompt answers like Esc.
 bool nextAnswer(const ACHAR* prompt, InputAnswer& out);
+// Takes the next scripted answer without showing a prompt; false when none is left.
+bool takeAnswer(InputAnswer& out);
+// Queues an answer after the others.
+void queueAnswer(InputAnswer a);
 // Empties the scripted input and forgets the input conditions and the last keyword.
 void resetInput();
 // Sets the system variable ERRNO (the reason of the last failed pick).
