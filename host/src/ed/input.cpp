@@ -272,6 +272,29 @@ int askNumber(const ACHAR* prompt, bool integer, double& value)
 
 }  // namespace
 
+bool parseRealText(const std::wstring& text, double& value)
+{
+    return parseReal(text, value);
+}
+
+bool parsePointText(const std::wstring& text, double p[3])
+{
+    return parsePoint(text, p);
+}
+
+int keywordIndex(const std::vector<std::wstring>& keywords, const std::wstring& typed)
+{
+    Conditions c;
+    c.keywords = keywords;
+    std::wstring keyword;
+    if (!matchKeyword(c, typed, keyword))
+        return -1;
+    for (std::size_t i = 0; i < keywords.size(); ++i)
+        if (keywords[i] == keyword)
+            return static_cast<int>(i);
+    return -1;
+}
+
 void resetInput()
 {
     inputState() = InputSession{};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/db/dbid.h"
 #include "host/win/types.h"
@@ -26,6 +27,12 @@ bool nextAnswer(const ACHAR* prompt, InputAnswer& out);
 bool takeAnswer(InputAnswer& out);
 // Queues an answer after the others.
 void queueAnswer(InputAnswer a);
+// The parsing of typed answers that every prompt shares: a number, "x,y[,z]", and the
+// index of the first keyword the text abbreviates (any case, a leading '_' ignored; -1
+// for none).
+bool parseRealText(const std::wstring& text, double& value);
+bool parsePointText(const std::wstring& text, double p[3]);
+int keywordIndex(const std::vector<std::wstring>& keywords, const std::wstring& typed);
 // Empties the scripted input and forgets the input conditions and the last keyword.
 void resetInput();
 // Sets the system variable ERRNO (the reason of the last failed pick).

@@ -3,8 +3,6 @@
 #include "host/ed/jig.h"
 
 #include <cmath>
-#include <cwchar>
-#include <cwctype>
 #include <string>
 #include <vector>
 
@@ -54,15 +52,6 @@ CurrentSample*& current()
     return true;
 }();
 
-std::wstring trimmed(const std::wstring& s)
-{
-    const auto b = s.find_first_not_of(L" \t");
-    if (b == std::wstring::npos)
-        return std::wstring();
-    const auto e = s.find_last_not_of(L" \t");
-    return s.substr(b, e - b + 1);
-}
-
 std::vector<std::wstring> splitKeywords(const CString& list)
 {
     std::vector<std::wstring> out;
@@ -78,60 +67,6 @@ std::vector<std::wstring> splitKeywords(const CString& list)
         }
     }
     return out;
-}
-
-// The index (from 0) of the first keyword the typed text abbreviates; -1 for none.
-int keywordIndex(const std::vector<std::wstring>& keywords, const std::wstring& typed)
-{
-    std::wstring answer = trimmed(typed);
-    if (!answer.empty() && answer[0] == L'_')
-        answer.erase(0, 1);
-    if (answer.empty())
-        return -1;
-    for (std::size_t k = 0; k < keywords.size(); ++k) {
-        const std::wstring& kw = keywords[k];
-        if (answer.size() > kw.size())
-            continue;
-        bool same = true;
-        for (std::size_t i = 0; i < answer.size() && same; ++i)
-            same = std::towupper(static_cast<wint_t>(answer[i])) == std::towupper(static_cast<wint_t>(kw[i]));
-        if (same)
-            return static_cast<int>(k);
-    }
-    return -1;
-}
-
-bool parseReal(const std::wstring& text, double& value)
-{
-    const std::wstring t = trimmed(text);
-    if (t.empty())
-        return false;
-    wchar_t* end = nullptr;
-    const double v = std::wcstod(t.c_str(), &end);
-    if (!end || *end || !std::isfinite(v))
-        return false;
-    value = v;
-    return true;
-}
-
-bool parsePoint(const std::wstring& text, double p[3])
-{
-    double v[3] = {0, 0, 0};
-    std::size_t start = 0;
-    int n = 0;
-    while (true) {
-        const auto comma = text.find(L',', start);
-        if (n == 3 || !parseReal(text.substr(start, comma == std::wstring::npos ? std::wstring::npos : comma - start), v[n]))
-            return false;
-        ++n;
-        if (comma == std::wstring::npos)
-            break;
-        start = comma + 1;
-    }
-    if (n < 2)
-        return false;
-    p[0] = v[0], p[1] = v[1], p[2] = v[2];
-    return true;
 }
 
 void refuse(CurrentSample& s, const wchar_t* message)
@@ -166,7 +101,7 @@ AcEdJig::DragStatus commonStatus(CurrentSample& s)
 bool samplePoint(CurrentSample& s, AcGePoint3d& out)
 {
     double p[3] = {s.answer->p[0], s.answer->p[1], s.answer->p[2]};
-    if (s.answer->kind == InputKind::Text && !parsePoint(s.answer->text, p)) {
+    if (s.answer->kind == InputKind::Text && !parsePointText(s.answer->text, p)) {
         refuse(s, L"\n需要点或选项关键字。");
         return false;
     }
@@ -223,6 +158,22 @@ void describe(const AcDbEntity* ent, host::sim::JigPreview& rec)
         if (curve->getEndPoint(p) == Acad::eOk)
             put(rec.end, p);
     }
+}
+
+// The sample for an acquire call: null (status kCancel) outside a drag; otherwise the
+// sample, with `status` other than kOther when Enter, Esc, a keyword or a refusal already
+// decides the answer.
+CurrentSample* beginAcquire(AcEdJig::DragStatus& status)
+{
+    CurrentSample* s = current();
+    if (!s) {
+        status = AcEdJig::kCancel;
+        return nullptr;
+    }
+    status = commonStatus(*s);
+    if (s->refused)
+        status = AcEdJig::kOther;
+    return s;
 }
 
 bool endsDrag(const InputAnswer& a)
@@ -354,11 +305,9 @@ void AcEdJig::setUserInputControls(UserInputControls controls)
 
 AcEdJig::DragStatus AcEdJig::acquirePoint(AcGePoint3d& point)
 {
-    CurrentSample* s = current();
-    if (!s)
-        return kCancel;
-    const DragStatus common = commonStatus(*s);
-    if (common != kOther || s->refused)
+    DragStatus common = kOther;
+    CurrentSample* s = beginAcquire(common);
+    if (!s || common != kOther || s->refused)
         return common;
     AcGePoint3d p;
     if (!samplePoint(*s, p))
@@ -379,14 +328,12 @@ AcEdJig::DragStatus AcEdJig::acquireDist(double& distance)
 
 AcEdJig::DragStatus AcEdJig::acquireDist(double& distance, const AcGePoint3d& base)
 {
-    CurrentSample* s = current();
-    if (!s)
-        return kCancel;
-    const DragStatus common = commonStatus(*s);
-    if (common != kOther || s->refused)
+    DragStatus common = kOther;
+    CurrentSample* s = beginAcquire(common);
+    if (!s || common != kOther || s->refused)
         return common;
     double d = 0.0;
-    if (s->answer->kind == InputKind::Text && parseReal(s->answer->text, d)) {
+    if (s->answer->kind == InputKind::Text && parseRealText(s->answer->text, d)) {
         // A typed distance.
     } else {
         AcGePoint3d p;
@@ -410,14 +357,12 @@ AcEdJig::DragStatus AcEdJig::acquireAngle(double& angle)
 
 AcEdJig::DragStatus AcEdJig::acquireAngle(double& angle, const AcGePoint3d& base)
 {
-    CurrentSample* s = current();
-    if (!s)
-        return kCancel;
-    const DragStatus common = commonStatus(*s);
-    if (common != kOther || s->refused)
+    DragStatus common = kOther;
+    CurrentSample* s = beginAcquire(common);
+    if (!s || common != kOther || s->refused)
         return common;
     double a = 0.0;
-    if (s->answer->kind == InputKind::Text && parseReal(s->answer->text, a)) {
+    if (s->answer->kind == InputKind::Text && parseRealText(s->answer->text, a)) {
         a = a * kTwoPi / 360.0;
     } else {
         AcGePoint3d p;
