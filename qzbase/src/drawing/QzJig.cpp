@@ -82,16 +82,17 @@ AcEdJig::DragStatus CQzArcJig::sampler()
     setUserInputControls(UserInputControls(kControls));
     if (m_nStage != 0 && m_nStage != 1)
         return kNull;
-    AcGePoint3d pt = m_nStage == 0 ? m_ptMid : m_ptEnd;
+    AcGePoint3d& pt = m_nStage == 0 ? m_ptMid : m_ptEnd;
     const DragStatus status = m_nStage == 0 ? acquirePoint(pt, m_ptStart) : acquirePoint(pt);
-    if (status == kNormal)
-        (m_nStage == 0 ? m_ptMid : m_ptEnd) = pt;
-    AcGePoint3d& last = Memory().arcLast[m_nStage];
-    if (!pt.isEqualTo(last)) {
-        last = pt;
+    if (status != kNormal)
         return status;
-    }
-    return status != kNormal ? status : kNoChange;
+    // The jig keeps every point acquired; the shared memory only decides whether the
+    // preview must be drawn again.
+    AcGePoint3d& last = Memory().arcLast[m_nStage];
+    if (pt.isEqualTo(last))
+        return kNoChange;
+    last = pt;
+    return status;
 }
 
 Adesk::Boolean CQzArcJig::update()
@@ -219,9 +220,11 @@ AcEdJig::DragStatus CQzCircleJig::sampler()
 {
     setUserInputControls(UserInputControls(kControls));
     const DragStatus status = acquireDist(m_dRadius, m_ptCenter);
+    if (status != kNormal)
+        return status;
     double& last = Memory().circleRadius;
     if (m_dRadius == last)
-        return status != kNormal ? status : kNoChange;
+        return kNoChange;
     last = m_dRadius;
     return status;
 }
