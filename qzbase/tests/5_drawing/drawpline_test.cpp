@@ -473,6 +473,103 @@ TEST_F(DrawPLine, SecondRunClearsTheFirstAndOffersEachKeyOnce)
     EXPECT_EQ(3, pl.numVerts());
 }
 
+// A command whose key tables a test rewrites: a key X answering a chosen result at
+// both prompts, L kept as a keyword after it became the default key, and a start-key
+// build that can fail.
+class Custom : public CDrawPLine {
+public:
+    Custom(int answer, bool buildFails = false) : CDrawPLine(0, 0x1111 | 0x80), m_answer(answer), m_fail(buildFails) {}
+
+protected:
+    int PreInitStartkey(CKeyInfoArray& keys) override
+    {
+        keys.AddKey(CKeyInfo(L'X', static_cast<KeyFun>(&Custom::KeyX), L"Xkey", L"", 0x80));
+        return m_fail ? 0 : 1;
+    }
+    int PreInitNexkey(CKeyInfoArray& keys) override
+    {
+        CDrawPLine::PreInitNexkey(keys);
+        keys.AddKey(CKeyInfo(L'X', static_cast<KeyFun>(&Custom::KeyX), L"Xkey", L"", 0x80));
+        return 1;
+    }
+    int GetDefaltDeal(CKeyInfoArray& keys, CKeyInfo& out) override
+    {
+        const int r = CDrawPLine::GetDefaltDeal(keys, out);
+        keys.AddKey(out);
+        return r;
+    }
+    int KeyX() { return m_answer; }
+
+private:
+    int m_answer;
+    bool m_fail;
+};
+
+TEST_F(DrawPLine, HandlerResultsAtBothPrompts)
+{
+    const Texts unhandled{L"发现不能处理的情况!"};
+    struct Case {
+        const char* name;
+        int answer;
+        void (*script)();
+        int result;
+        Texts alerts;
+    };
+    const Case cases[] = {
+        {"start key 1 asks again", 1, [] { Key(L"X"); Pt(0, 0); Enter(); }, 1, {}},
+        {"start key 7 asks again after a message", 7, [] { Key(L"X"); Pt(0, 0); Enter(); }, 1, unhandled},
+        {"start key 0 fails", 0, [] { Key(L"X"); }, 0, {}},
+        {"next key 1 asks again", 1, [] { Pt(0, 0); Key(L"X"); Enter(); }, 1, {}},
+        {"next key 4 asks again", 4, [] { Pt(0, 0); Key(L"X"); Enter(); }, 1, {}},
+        {"next key 7 asks again after a message", 7, [] { Pt(0, 0); Key(L"X"); Enter(); }, 1, unhandled},
+        {"next key 3 finishes", 3, [] { Pt(0, 0); Key(L"X"); }, 1, {}},
+        {"next key 0 fails", 0, [] { Pt(0, 0); Key(L"X"); }, 0, {}},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        c.script();
+        Custom pl(c.answer);
+        EXPECT_EQ(c.result, pl.DoLxDraw()) << c.name;
+        EXPECT_EQ(c.alerts, host::sim::shown(host::sim::Shown::MessageBox)) << c.name;
+        EXPECT_EQ(0, host::sim::pendingInput()) << c.name;
+    }
+}
+
+TEST_F(DrawPLine, KeyListBuildThatFailsEndsTheRunUnasked)
+{
+    Pt(0, 0);
+    Custom pl(1, true);
+    EXPECT_EQ(0, pl.DoLxDraw());
+    EXPECT_EQ(Texts{}, Prompts());
+    host::sim::clearInput();
+}
+
+TEST_F(DrawPLine, LineKeyTypedAsksForTheEndPoint)
+{
+    const wchar_t* const kEnd = L"请拾取直线段终点";
+    struct Case {
+        const char* name;
+        void (*script)();
+        int result;
+        int verts;
+    };
+    const Case cases[] = {
+        {"a point draws the line", [] { Pt(0, 0); Key(L"L"); Pt(10, 0); Enter(); }, 1, 2},
+        {"Enter finishes the figure", [] { Pt(0, 0); Key(L"L"); Enter(); }, 1, 1},
+        {"Esc fails the run", [] { Pt(0, 0); Key(L"L"); Esc(); }, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        c.script();
+        Custom pl(1);
+        EXPECT_EQ(c.result, pl.DoLxDraw()) << c.name;
+        EXPECT_EQ(c.verts, pl.numVerts()) << c.name;
+        const Texts prompts = Prompts();
+        ASSERT_GE(prompts.size(), 3u) << c.name;
+        EXPECT_EQ(kEnd, prompts[2]) << c.name;
+    }
+}
+
 // ---- faults mended -------------------------------------------------------------------------
 
 TEST_F(DrawPLine, UndoingAnArcClearsTheBulgeLeftOnTheNewLastVertex)
