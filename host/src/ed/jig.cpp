@@ -218,6 +218,8 @@ AcEdJig::DragStatus AcEdJig::drag()
             throw;
         }
         current() = outer;
+        if (sample.refused && !endsDrag(a))
+            continue;  // a cursor position the jig cannot take draws nothing
         if (sample.refused) {
             // The host says why and shows the prompt again; the drag goes on.
             host::sim::record(host::sim::Shown::CommandLine, sample.refusal);

@@ -136,7 +136,8 @@ TEST_F(Jig, DistancesAndAngles)
 {
     LineJig dist(LineJig::kDist);
     dist.setUserInputControls(AcEdJig::UserInputControls(AcEdJig::kNoZeroResponseAccepted));
-    host::sim::inputPoint(1, 0);  // zero: refused
+    host::sim::inputSample(1, 0);  // zero: nothing drawn, nothing said
+    host::sim::inputPoint(1, 0);   // zero: refused
     host::sim::inputPoint(4, 4);
     EXPECT_EQ(AcEdJig::kNormal, dist.drag());
     EXPECT_DOUBLE_EQ(5.0, dist.value);
