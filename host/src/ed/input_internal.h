@@ -10,23 +10,27 @@
 namespace host::ed {
 
 // Sample: the cursor moved there while a jig drags (other prompts skip it).
-enum class InputKind { Point, Text, Enter, Esc, Pick, Miss, Sample };
+enum class InputKind { Point, Text, Enter, Esc, Pick, Miss, Event, Sample };
 
-// One scripted answer; a right-click is queued as Enter.
+// One scripted answer, or a user event (clicks, keys) that the message loop runs.
 struct InputAnswer {
     InputKind kind = InputKind::Enter;
     double p[3] = {0, 0, 0};  // current UCS
     std::wstring text;
     AcDbObjectId entity;
+    int event = 0;  // InputKind::Event: the window layer's event number
 };
 
 // Shows the prompt and takes the next scripted answer; false (after a note) when the
 // script has none left, which a prompt answers like Esc.
 bool nextAnswer(const ACHAR* prompt, InputAnswer& out);
-// Takes the next scripted answer without showing a prompt; false when none is left.
+// Appends to the scripted input.
+void queueAnswer(InputAnswer answer);
+// True when the next scripted item is a user event; takes it into `event` then.
+bool takeUserEvent(InputAnswer& event);
+// Takes the next scripted answer without showing a prompt (user events pass the message
+// loop first, as at a prompt); false when none is left.
 bool takeAnswer(InputAnswer& out);
-// Queues an answer after the others.
-void queueAnswer(InputAnswer a);
 // The parsing of typed answers that every prompt shares: a number, "x,y[,z]", and the
 // index of the first keyword the text abbreviates (any case, a leading '_' ignored; -1
 // for none).
