@@ -111,6 +111,8 @@ TEST_F(Jig, EndingInputs)
         {"no input left cancels", 0, L"", [] {}, AcEdJig::kCancel, 0},
         {"Enter with null accepted", AcEdJig::kNullResponseAccepted, L"", [] { host::sim::inputEnter(); },
          AcEdJig::kNull, 0},
+        {"right click in the view with null accepted", AcEdJig::kNullResponseAccepted, L"",
+         [] { host::sim::inputRightClick(); }, AcEdJig::kNull, 0},
         {"Enter refused without it", 0, L"", [] { host::sim::inputEnter(); host::sim::inputPoint(1, 0); },
          AcEdJig::kNormal, 1},
         {"first keyword", 0, L"Arc Close", [] { host::sim::inputText(L"a"); }, AcEdJig::kKW1, 0},
