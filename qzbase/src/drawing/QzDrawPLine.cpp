@@ -10,6 +10,7 @@
 #include "QzDrawPLineSegIndex.h"
 #include "qzbase/drawing/QzJig.h"
 #include "qzbase/editor/QzPtInput.h"
+#include "qzbase/editor/QzWinMsgFilter.h"
 #include "qzbase/entity/QzEntArc.h"
 #include "qzbase/entity/QzEntCreate.h"
 #include "qzbase/entity/QzEntQuery.h"
@@ -216,6 +217,9 @@ int CDrawPLine::DoLxDraw()
         }
     };
     try {
+        // A right click in the drawing view acts as Enter until the run returns; the guard
+        // is released after everything else.
+        QzCls::cad::CRightBtForComplete rightClickAsEnter;
         if (m_pTmpInfo)
             DestroyTmpInfo();
         ConstructTmpInfo(m_pTmpInfo);

@@ -12,6 +12,7 @@
 #include <host/sim/sim.h>
 #include <host/sim/win.h>
 #include <qzbase/drawing/QzDrawPLine.h>
+#include <qzbase/editor/QzWinMsgFilter.h>
 
 #include "QzTestFixture.h"
 
@@ -33,11 +34,13 @@ public:
     using CDrawPLine::AddPt;
     using CDrawPLine::JudgeByInterSelf;
     CString startList, nextList, startPrompt, nextPrompt;
+    int rightClickGuards = -1;
     const AcDbPolyline* Pline() const { return m_pPline; }
 
 protected:
     int GetDefaltDeal(CKeyInfoArray& keys, CKeyInfo& out) override
     {
+        rightClickGuards = QzCls::cad::CRightBtForComplete::s_ObjCount;
         const int r = CDrawPLine::GetDefaltDeal(keys, out);
         GetStartKeyInitString(startList);
         GetNextKeyInitString(nextList);
@@ -156,6 +159,8 @@ TEST_F(DrawPLine, PickedPointsDrawLinesUntilEnter)
     host::sim::inputRightClick();
     Probe pl;
     EXPECT_EQ(1, pl.DoLxDraw());
+    EXPECT_EQ(1, pl.rightClickGuards) << "the right-click filter is on during the run";
+    EXPECT_EQ(0, QzCls::cad::CRightBtForComplete::s_ObjCount) << "and off after it";
     EXPECT_EQ(Seq({{kStart}, Repeat(kNext, 3)}), Prompts());
     EXPECT_EQ(Texts{}, Lines());
     EXPECT_EQ(3, pl.numVerts());
