@@ -23,8 +23,6 @@ namespace {
 
 // Segments shorter than this are ignored.
 constexpr double kMinSegment = 1.0;
-// Above this the last segment counts as an arc in the drawing-back test.
-constexpr double kArcBulge = 0.0001;
 // Directions closer than this count as the same (about 5 degrees).
 constexpr double kSameDirection = 0.087;
 
