@@ -134,7 +134,12 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
         PostNcDestroy();
         return FALSE;
     }
-    return host::ui::createWindow(cs, this) != nullptr ? TRUE : FALSE;
+    bool made = false;
+    if (host::ui::createWindow(cs, this, &made) != nullptr)
+        return TRUE;
+    if (!made)
+        PostNcDestroy();  // refused before a window existed; otherwise its end ran it
+    return FALSE;
 }
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCT&)

@@ -188,6 +188,7 @@ void ensureHostWindows()
 void resetLoop()
 {
     destroyAllWindows();
+    failWindowCreation(L"", 0);
     Loop& l = loop();
     l.frame = nullptr;
     l.view = nullptr;
@@ -686,6 +687,11 @@ int moduleWindowCount()
         if (!h->hostWindow)
             ++n;
     return n;
+}
+
+void failWindowCreation(const wchar_t* className, int count)
+{
+    host::ui::failWindowCreation(className != nullptr ? className : L"", count);
 }
 
 void setCommandLine(bool exists)
