@@ -85,17 +85,16 @@ CMsgBoard::~CMsgBoard()
     if (m_pOutToCad != nullptr && CManagerMsgOutType::s_pManagerMsgOutType != nullptr)
         CManagerMsgOutType::s_pManagerMsgOutType->UnRegist(m_pOutToCad);
     m_pOutToCad = nullptr;
-    // The echo singleton may still be registered by someone else; it only goes when the
-    // manager holds it no more.
+    if (s_pMsgBoard != this)
+        return;  // a board object that is not the module's board owns no echo
+    // The echo singleton goes with the board; no manager entry may outlive it.
     if (s_pOutToCad != nullptr) {
         if (CManagerMsgOutType::s_pManagerMsgOutType != nullptr)
             CManagerMsgOutType::s_pManagerMsgOutType->UnRegist(s_pOutToCad);
         ReleaseOutToCad();
     }
-    if (s_pMsgBoard == this) {
-        QZ_UNTRACK(this);
-        s_pMsgBoard = nullptr;
-    }
+    QZ_UNTRACK(this);
+    s_pMsgBoard = nullptr;
 }
 
 BOOL CMsgBoard::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
@@ -292,12 +291,8 @@ void DestroyMsgBoard()
         return;
     CMsgBoard* board = s_pMsgBoard;
     board->DestroyWindow();  // the board deletes itself and clears the pointer
-    if (s_pMsgBoard == board) {
-        // A board without a window is deleted here.
-        QZ_UNTRACK(board);
-        s_pMsgBoard = nullptr;
-        delete board;
-    }
+    if (s_pMsgBoard == board)
+        delete board;  // it had no window to go with
 }
 
 COutToCad* GetOutToCad()

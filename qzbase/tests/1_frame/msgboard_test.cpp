@@ -90,6 +90,11 @@ TEST_F(MsgBoard, TheBoardIsMadeHiddenFromTheModulesMenuWithItsCaptionAndIcon)
     EXPECT_EQ(caption.str(), L"调试信息板");
     EXPECT_EQ(board->GetIcon(FALSE), acedGetAcadFrame()->GetIcon(FALSE));
     EXPECT_STREQ(board->GetRuntimeClass()->m_lpszClassName, "CMsgBoard");
+    CObject* byName = CRuntimeClass::CreateObject("CMsgBoard");
+    ASSERT_NE(byName, nullptr) << "creatable at run time by class name";
+    EXPECT_TRUE(byName->IsKindOf(RUNTIME_CLASS(CFrameWnd)));
+    delete byName;
+    EXPECT_EQ(GetMsgBoard(), board) << "another board object leaves the module's board alone";
     EXPECT_EQ(board->GetDlgItem(Ids::kTextArea), &board->m_editCtrl);
     EXPECT_EQ(board->m_editCtrl.GetStyle(), 0x50B000C4u);
 
