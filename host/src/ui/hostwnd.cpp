@@ -11,6 +11,7 @@
 #include "host/sim/ui.h"
 #include "host/sim/win.h"
 #include "host/ui/resource.h"
+#include "host/win/hostname.h"
 #include "host/win/input.h"
 #include "host/win/time.h"
 #include "ui_internal.h"
@@ -152,7 +153,7 @@ void buildHostWindows()
     Loop& l = loop();
     l.building = true;
     const DWORD child = WS_CHILD | WS_VISIBLE;
-    l.frame = makeHost<CHostMainFrame>(L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, [] {
+    l.frame = makeHost<CHostMainFrame>(host::kHostName, WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, [] {
         const RECT v = viewRect();
         return RECT{0, 0, v.right, v.bottom + kCommandLineHeight + kStatusBarHeight};
     });
