@@ -287,16 +287,12 @@ protected:
     static const AFX_MSGMAP* GetThisMessageMap();
     const AFX_MSGMAP* GetMessageMap() const override;
 
-    // The message currently handled (for the default processing of handlers).
+    // The default processing of the message being handled now.
     LRESULT Default();
 
 private:
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
-
-    UINT m_curMessage = 0;
-    WPARAM m_curWParam = 0;
-    LPARAM m_curLParam = 0;
 };
 
 namespace host::ui::detail {
