@@ -16,11 +16,6 @@
 #include "host/win/time.h"
 #include "ui_internal.h"
 
-namespace host::ui {
-void runPosted();
-WORD menuLanguage(HINSTANCE instance, UINT id);
-}  // namespace host::ui
-
 // ---- the host's window classes ---------------------------------------------------------
 
 // Host windows delete themselves with their windows.
@@ -190,26 +185,10 @@ void resetLoop()
 {
     destroyAllWindows();
     failWindowCreation(L"", 0);
-    Loop& l = loop();
-    l.frame = nullptr;
-    l.view = nullptr;
-    l.palette = nullptr;
-    l.commandBar = nullptr;
-    l.commandLine = nullptr;
-    l.statusBar = nullptr;
-    l.commandLineExists = true;
-    l.filters.clear();
-    l.failRegistrations = 0;
-    l.events.clear();
-    l.nextEvent = 0;
-    l.seen.clear();
-    l.suppressing = false;
-    l.pending = nullptr;
-    l.answered = false;
-    l.typed.clear();
+    loop() = Loop();
     clipboard() = Clipboard();
     buildHostWindows();
-    ::SetFocus(l.view->m_hWnd);
+    ::SetFocus(loop().view->m_hWnd);
 }
 
 const bool registered = [] {

@@ -9,6 +9,7 @@
 
 #include "host/ui/hostwnd.h"
 #include "host/ui/msg.h"
+#include "host/ui/resource.h"
 #include "host/ui/wnd.h"
 
 namespace host::ed {
@@ -88,6 +89,10 @@ void destroyAllWindows();
 // The edit control's processing; answers handled.
 bool editProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
 void destroyMenuTree(HMENU m);
+// A menu made from the items of a resource script; the caller owns it.
+HMENU buildMenu(const AFX_MENU_RESOURCE_ITEM* items);
+// The language of a module's menu resource; 0 when it holds no such menu.
+WORD menuLanguage(HINSTANCE instance, UINT id);
 
 // The clipboard's text (nothing painted, text only).
 struct Clipboard {
