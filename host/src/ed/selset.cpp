@@ -18,6 +18,8 @@ constexpr std::int64_t kSetTag = 0x5353455400000000LL;
 
 struct Sets {
     std::map<std::int64_t, std::vector<AcDbObjectId>> open;
+    // How members were selected, by set number and then id number: method and marker.
+    std::map<std::int64_t, std::map<Adesk::IntDbId, std::pair<short, short>>> details;
     std::int64_t next = 1;
 };
 
@@ -70,6 +72,27 @@ bool createSelectionSet(const std::vector<AcDbObjectId>& ids, ads_name name)
     return true;
 }
 
+void setMemberDetail(const ads_name ss, AcDbObjectId id, short method, short marker)
+{
+    if (findSet(ss))
+        sets().details[ss[0]][id.asOldId()] = {method, marker};
+}
+
+bool memberDetail(const ads_name ss, AcDbObjectId id, short& method, short& marker)
+{
+    if (!findSet(ss))
+        return false;
+    auto set = sets().details.find(ss[0]);
+    if (set == sets().details.end())
+        return false;
+    auto it = set->second.find(id.asOldId());
+    if (it == set->second.end())
+        return false;
+    method = it->second.first;
+    marker = it->second.second;
+    return true;
+}
+
 int openSelectionSetCount()
 {
     return static_cast<int>(sets().open.size());
@@ -79,6 +102,7 @@ void resetSelectionSets()
 {
     // Numbers keep counting, so a name kept from an earlier session names nothing.
     sets().open.clear();
+    sets().details.clear();
 }
 
 }  // namespace host::ed
@@ -144,6 +168,8 @@ int acedSSDel(const ads_name ename, const ads_name ss)
     if (it == set->end())
         return RTERROR;
     set->erase(it);
+    if (auto d = sets().details.find(ss[0]); d != sets().details.end())
+        d->second.erase(id.asOldId());
     return RTNORM;
 }
 
@@ -151,6 +177,7 @@ int acedSSFree(const ads_name ss)
 {
     if (!findSet(ss))
         return RTERROR;
+    sets().details.erase(ss[0]);
     sets().open.erase(ss[0]);
     return RTNORM;
 }
