@@ -9,6 +9,7 @@
 #include "host/db/dbentity.h"
 #include "host/db/dbsymtb.h"
 #include "host/db/detail/changes.h"
+#include "host/sim/ed.h"
 
 namespace host::ed {
 namespace {
@@ -36,6 +37,11 @@ bool isLayoutBlock(AcDbObjectId blockId)
 }
 
 }  // namespace
+
+std::size_t SelectionIndex::lastLooked()
+{
+    return instance().m_lastHandedOut;
+}
 
 SelectionIndex& SelectionIndex::of(AcDbDatabase* db)
 {
@@ -287,3 +293,8 @@ std::vector<Candidate> SelectionIndex::near(double x0, double y0, double x1, dou
 }
 
 }  // namespace host::ed
+
+std::size_t host::sim::selectionCandidatesLooked()
+{
+    return host::ed::SelectionIndex::lastLooked();
+}

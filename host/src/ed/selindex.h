@@ -32,7 +32,7 @@ public:
     std::vector<Candidate> near(double x0, double y0, double x1, double y1) const;
 
     // How many entities the last near() handed out (a measure for tests).
-    std::size_t lastHandedOut() const { return m_lastHandedOut; }
+    static std::size_t lastLooked();
     std::size_t size() const;
 
 private:

@@ -755,8 +755,10 @@ int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* 
     Picked picked;
     if (mode == Mode::AtPoint) {
         const AcGePoint3d at = toWorld(static_cast<const double*>(pt1));
-        for (const Candidate& c : entitiesAt(db, at, o.everyAtPick, rules))
-            picked.add(c.id, 1, markerAt(c.id, at));
+        // Newest first from the pick box; members in creation order.
+        const std::vector<Candidate> hits = entitiesAt(db, at, o.everyAtPick, rules);
+        for (auto it = hits.rbegin(); it != hits.rend(); ++it)
+            picked.add(it->id, 1, markerAt(it->id, at));
         return makeSet(picked, ss) ? RTNORM : RTERROR;
     }
     if (mode == Mode::Interactive) {

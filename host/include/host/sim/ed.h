@@ -104,5 +104,8 @@ std::vector<std::wstring> commandsRun();
 int openSelectionSets();
 // The members of the pickfirst set (acedSSSetFirst), in order.
 std::vector<AcDbObjectId> pickfirstSet();
+// How many entities the spatial index handed to the last border or pick selection for
+// the exact test (the others were never looked at).
+std::size_t selectionCandidatesLooked();
 
 }  // namespace host::sim
