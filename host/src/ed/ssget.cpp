@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <cwctype>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "host/ap/dbapserv.h"
@@ -77,6 +78,12 @@ bool passes(const Candidate& c, const resbuf*)
     f.paper = c.paper;
     ent->close();
     return filter->passes(f);
+}
+
+std::wstring& lastMode()
+{
+    static std::wstring mode;
+    return mode;
 }
 
 // Which entities a mode picks, before the filter.
@@ -398,11 +405,12 @@ short markerAt(AcDbObjectId id, const AcGePoint3d& at)
 struct Picked {
     std::vector<AcDbObjectId> ids;
     std::vector<short> methods, markers;
+    std::unordered_set<Adesk::IntDbId> numbers;
 
-    bool has(AcDbObjectId id) const { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+    bool has(AcDbObjectId id) const { return numbers.count(id.asOldId()) != 0; }
     void add(AcDbObjectId id, short method = 0, short marker = 0)
     {
-        if (has(id))
+        if (!numbers.insert(id.asOldId()).second)
             return;
         ids.push_back(id);
         methods.push_back(method);
@@ -410,9 +418,9 @@ struct Picked {
     }
     bool remove(AcDbObjectId id)
     {
-        auto it = std::find(ids.begin(), ids.end(), id);
-        if (it == ids.end())
+        if (numbers.erase(id.asOldId()) == 0)
             return false;
+        auto it = std::find(ids.begin(), ids.end(), id);
         const auto i = it - ids.begin();
         ids.erase(it);
         methods.erase(methods.begin() + i);
@@ -724,6 +732,7 @@ bool makeSet(const Picked& picked, ads_name ss)
 
 int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* filter, ads_name ss)
 {
+    lastMode() = str ? str : L"(null)";
     if (!ss)
         return RTERROR;
     const Mode mode = modeOf(str, pt1, pt2);
@@ -777,9 +786,11 @@ int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* 
     }
     case Mode::Implied:
     case Mode::Previous: {
-        const std::vector<AcDbObjectId> from = mode == Mode::Implied ? host::sim::pickfirstSet() : previous();
+        std::unordered_set<Adesk::IntDbId> from;
+        for (const AcDbObjectId& id : mode == Mode::Implied ? host::sim::pickfirstSet() : previous())
+            from.insert(id.asOldId());
         for (const Candidate& c : SelectionIndex::of(db).all())
-            if (std::find(from.begin(), from.end(), c.id) != from.end())
+            if (from.count(c.id.asOldId()))
                 candidates.push_back(c);
         break;
     }
@@ -896,9 +907,15 @@ std::vector<Candidate> drawingEntities(AcDbDatabase* db)
 void resetPreviousSelection()
 {
     previous().clear();
+    lastMode().clear();
     SelectionIndex::reset();
     keywordCallback() = nullptr;
     otherCallback() = nullptr;
 }
 
 }  // namespace host::ed
+
+std::wstring host::sim::lastSelectionMode()
+{
+    return lastMode();
+}
