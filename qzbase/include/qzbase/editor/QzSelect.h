@@ -58,5 +58,17 @@ QZBASE_API int EraseSSObject(ads_name set);
 // Clears the pickfirst set and asks for one entity (acedEntSel). RTNORM with the id and
 // the pick point; RTERROR when the name does not convert; any other answer as it came.
 QZBASE_API int SelEnt(const CString& prompt, AcDbObjectId& id, AcGePoint3d& pickPoint);
+// A window (other corner to the right of the first) or a crossing (to the left) from the
+// given first corner (current UCS): the array is emptied, the other corner asked without
+// a prompt (acedGetCorner) and given back, and the members appended. RTNORM whether or
+// not anything was selected; the corner prompt's answer when it is not RTNORM; RTFAIL on
+// a caught exception.
+QZBASE_API int WOrCSel(const AcGePoint3d& firstCorner, AcGePoint3d& otherCorner, AcDbObjectIdArray& ids);
+QZBASE_API int WOrCSel(const AcGePoint3d& firstCorner, AcDbObjectIdArray& ids);
+// A user selection of lines and arcs only (prompt empty: "请选择对象：", remove prompt
+// "删除对象.."); `single` ends it at the first pick. The array is emptied, then the
+// selected ids appended. RTNORM; RTNONE when nothing was selected; RTCAN on Esc; RTERROR
+// when rejected or on a caught exception (the marker shown on the command line).
+QZBASE_API int SelectLineAndArcFromUser(AcDbObjectIdArray& ids, const CString& prompt, bool single);
 
 }  // namespace QzFun::cad

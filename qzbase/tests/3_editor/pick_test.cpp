@@ -1,0 +1,100 @@
+// Picking by the user as scripted sessions: the recorded prompts and command-line text
+// are compared with the exact expected sequence.
+#include <vector>
+
+#include <host/db/dbents.h>
+#include <host/sim/ed.h>
+
+#include "QzTestFixture.h"
+#include "qzbase/editor/QzSelect.h"
+
+namespace {
+
+class PickTest : public QzLibTest {
+protected:
+    static AcDbObjectId Append(AcDbEntity* ent)
+    {
+        AcDbBlockTable* table = nullptr;
+        EXPECT_EQ(Acad::eOk, Db()->getBlockTable(table, AcDb::kForRead));
+        AcDbBlockTableRecord* space = nullptr;
+        EXPECT_EQ(Acad::eOk, table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite));
+        table->close();
+        AcDbObjectId id;
+        EXPECT_EQ(Acad::eOk, space->appendAcDbEntity(id, ent));
+        ent->close();
+        space->close();
+        return id;
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(0, host::sim::pendingInput()) << "scripted input left over";
+        QzLibTest::TearDown();
+    }
+    static std::vector<AcDbObjectId> Vec(const AcDbObjectIdArray& ids)
+    {
+        return std::vector<AcDbObjectId>(ids.begin(), ids.end());
+    }
+    static std::vector<std::wstring> Prompts() { return host::sim::shown(host::sim::Shown::Prompt); }
+};
+
+TEST_F(PickTest, WindowOrCrossingFromAGivenCorner)
+{
+    // The line crosses the rectangle (0..10, 10..20) only; the small circle lies inside.
+    const AcDbObjectId inside = Append(new AcDbCircle(AcGePoint3d(5, 15, 0), AcGeVector3d::kZAxis, 1));
+    const AcDbObjectId across = Append(new AcDbLine(AcGePoint3d(-5, 12, 0), AcGePoint3d(5, 12, 0)));
+    AcDbObjectIdArray ids;
+    ids.append(AcDbObjectId());  // emptied first
+    AcGePoint3d other(-1, -1, -1);
+
+    host::sim::inputPoint(0, 20);  // to the left: a crossing
+    EXPECT_EQ(RTNORM, QzFun::cad::WOrCSel(AcGePoint3d(10, 10, 0), other, ids));
+    EXPECT_EQ((std::vector<AcDbObjectId>{inside, across}), Vec(ids));
+    EXPECT_TRUE(other.isEqualTo(AcGePoint3d(0, 20, 0)));
+
+    host::sim::inputPoint(10, 20);  // to the right: a window
+    EXPECT_EQ(RTNORM, QzFun::cad::WOrCSel(AcGePoint3d(0, 10, 0), ids));
+    EXPECT_EQ(std::vector<AcDbObjectId>{inside}, Vec(ids));
+
+    host::sim::inputPoint(100, 120);  // nothing there: still RTNORM
+    EXPECT_EQ(RTNORM, QzFun::cad::WOrCSel(AcGePoint3d(90, 110, 0), ids));
+    EXPECT_TRUE(ids.isEmpty());
+
+    host::sim::inputEsc();
+    EXPECT_EQ(RTCAN, QzFun::cad::WOrCSel(AcGePoint3d(0, 10, 0), ids));
+    EXPECT_EQ(std::vector<std::wstring>(4, L""), Prompts()) << "the corner is asked without a prompt";
+    EXPECT_EQ(0, host::sim::openSelectionSets());
+}
+
+TEST_F(PickTest, LinesAndArcsOnly)
+{
+    const AcDbObjectId line = Append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
+    const AcDbObjectId arc = Append(new AcDbArc(AcGePoint3d(5, 5, 0), 2, 0, 3));
+    Append(new AcDbCircle(AcGePoint3d(5, 5, 0), AcGeVector3d::kZAxis, 1));
+    AcDbObjectIdArray ids;
+
+    host::sim::inputPoint(-1, -1);
+    host::sim::inputPoint(20, 20);
+    host::sim::inputEnter();
+    host::sim::clearShown();
+    EXPECT_EQ(RTNORM, QzFun::cad::SelectLineAndArcFromUser(ids, L"", false));
+    EXPECT_EQ((std::vector<AcDbObjectId>{line, arc}), Vec(ids));
+    EXPECT_EQ((std::vector<std::wstring>{L"请选择对象：", L"\n指定对角点: ", L"请选择对象："}), Prompts());
+    EXPECT_EQ(std::vector<std::wstring>{L"找到 2 个"}, host::sim::shown(host::sim::Shown::CommandLine));
+
+    // Single: the first pick ends it; a missed point starts no window.
+    host::sim::inputMiss(50, 50);
+    host::sim::inputPick(arc, 7, 5);
+    host::sim::clearShown();
+    EXPECT_EQ(RTNORM, QzFun::cad::SelectLineAndArcFromUser(ids, L"\n选择轴线: ", true));
+    EXPECT_EQ(std::vector<AcDbObjectId>{arc}, Vec(ids));
+    EXPECT_EQ(std::vector<std::wstring>(2, L"\n选择轴线: "), Prompts());
+
+    host::sim::inputEnter();
+    EXPECT_EQ(RTNONE, QzFun::cad::SelectLineAndArcFromUser(ids, L"", true));
+    EXPECT_TRUE(ids.isEmpty());
+    host::sim::inputEsc();
+    EXPECT_EQ(RTCAN, QzFun::cad::SelectLineAndArcFromUser(ids, L"", false));
+    EXPECT_EQ(0, host::sim::openSelectionSets());
+}
+
+}  // namespace
