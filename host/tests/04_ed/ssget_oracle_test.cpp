@@ -307,6 +307,46 @@ TEST_F(SSGetOracle, EveryBorderModeAgreesWithTheOracle)
     EXPECT_LT(skipped * 100, compared) << "grazing pairs are rare";
 }
 
+// Picks: every entity within the pick box's reach of the point (":E"), and with no option
+// the newest of them; the oracle measures the distance to the chords.
+TEST_F(SSGetOracle, PicksAgreeWithTheOracle)
+{
+    host::sim::setScreenSize(1000, 1000);
+    host::sim::setView(50, 50, 100);  // 0.1 units a pixel: a pick box of 3 pixels reaches 0.3
+    const double reach = 0.3;
+    Lcg rnd{77};
+    const std::vector<Shape> shapes = Drawing(rnd, 80);
+    int picked = 0;
+    for (int q = 0; q < 300; ++q) {
+        // Half the points on an entity's chords, half anywhere.
+        Pt at(rnd.in(0, 100), rnd.in(0, 100));
+        if (q % 2 == 0) {
+            const Line& c = shapes[q % shapes.size()].chords;
+            const Pt& p = c[static_cast<std::size_t>(rnd.in(0, static_cast<double>(c.size() - 1)))];
+            at = Pt(p.x() + rnd.in(-0.4, 0.4), p.y() + rnd.in(-0.4, 0.4));
+        }
+        const ads_point pt = {at.x(), at.y(), 0};
+        const std::vector<AcDbObjectId> every = Members(L"_:E", pt, nullptr);
+        const std::vector<AcDbObjectId> newest = Members(nullptr, pt, nullptr);
+        std::vector<AcDbObjectId> want;
+        bool clear = true;
+        for (const Shape& s : shapes) {
+            const double d = bg::distance(at, s.chords);
+            if (std::fabs(d - reach) < 1e-3)
+                clear = false;  // at the edge of the box: either answer is right
+            if (d <= reach)
+                want.push_back(s.id);
+        }
+        if (!clear)
+            continue;
+        EXPECT_EQ(want, every) << "query " << q;
+        EXPECT_EQ(want.empty() ? std::vector<AcDbObjectId>{} : std::vector<AcDbObjectId>{want.back()}, newest)
+            << "query " << q;
+        picked += want.empty() ? 0 : 1;
+    }
+    EXPECT_GT(picked, 50);
+}
+
 // Named cases where a chord or a sampled curve would answer wrongly.
 TEST_F(SSGetOracle, ArcsAndBulgesAreExactNotSampled)
 {
