@@ -28,6 +28,9 @@ bool createSelectionSet(const std::vector<AcDbObjectId>& ids, ads_name name);
 void setMemberDetail(const ads_name ss, AcDbObjectId id, short method, short marker);
 // The record of a member; false (outputs untouched) when there is none.
 bool memberDetail(const ads_name ss, AcDbObjectId id, short& method, short& marker);
+// The entity the pick box finds at the point (current UCS) in the working database: the
+// newest within PICKBOX pixels; null when there is none.
+AcDbObjectId entityAtPoint(const double ucs[3]);
 // Number of open sets.
 int openSelectionSetCount();
 // Frees every set.

@@ -633,6 +633,20 @@ int selectByUser(AcDbDatabase* db, const Options& o, const void* pt1, const void
         }
         case host::ed::InputKind::Point:
         case host::ed::InputKind::Miss: {
+            // A click on an entity picks it; a miss starts a window (or, with only
+            // picks allowed, finds nothing).
+            if (a.kind == host::ed::InputKind::Point) {
+                const AcGePoint3d at = toWorld(a.p);
+                const std::vector<Candidate> hits = entitiesAt(db, at, o.everyAtPick, rules);
+                if (!hits.empty()) {
+                    for (auto it = hits.rbegin(); it != hits.rend(); ++it) {
+                        found.push_back(it->id);
+                        markers.push_back(markerAt(it->id, at));
+                    }
+                    method = 1;
+                    break;
+                }
+            }
             if (o.pointsOnly) {
                 // Only picks: an empty pick finds nothing.
                 const std::vector<Candidate> hits = entitiesAt(db, toWorld(a.p), o.everyAtPick, rules);
@@ -869,6 +883,16 @@ int acedSSGetOtherCallbackPtr(SelectionCallback* pcbfptr)
 }
 
 namespace host::ed {
+
+AcDbObjectId entityAtPoint(const double ucs[3])
+{
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (!db)
+        return AcDbObjectId();
+    Rejections none;
+    const std::vector<Candidate> hits = entitiesAt(db, toWorld(ucs), false, none);
+    return hits.empty() ? AcDbObjectId() : hits.front().id;
+}
 
 std::vector<Candidate> drawingEntities(AcDbDatabase* db)
 {

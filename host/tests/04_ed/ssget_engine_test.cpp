@@ -120,6 +120,35 @@ TEST_F(SSGetEngine, NullModeWithAPointPicksThereWithoutPrompting)
     EXPECT_TRUE(Prompts().empty()) << "nothing is asked";
 }
 
+TEST_F(SSGetEngine, AClickOnAnEntityPicksItAndAClickBesideItMisses)
+{
+    const AcDbObjectId a = Line(0, 0, 10, 0), b = Line(20, 0, 30, 0);
+    ads_name e = {-1, -1};
+    ads_point at = {0, 0, 0};
+    host::sim::inputPoint(5, 0.2);
+    EXPECT_EQ(RTNORM, acedEntSel(L"\n选择: ", e, at));
+    AcDbObjectId id;
+    acdbGetObjectId(id, e);
+    EXPECT_EQ(a, id);
+    EXPECT_EQ(0.2, at[Y]);
+
+    host::sim::inputPoint(5, 3);
+    EXPECT_EQ(RTERROR, acedEntSel(L"\n选择: ", e, at));
+    resbuf errNo{};
+    ASSERT_EQ(RTNORM, acedGetVar(L"ERRNO", &errNo));
+    EXPECT_EQ(7, errNo.resval.rint) << "the pick found no entity";
+
+    // In a user selection a click on an entity picks it; beside one it starts a window.
+    host::sim::inputPoint(25, 0.1);
+    host::sim::inputPoint(-1, -1);
+    host::sim::inputPoint(11, 1);
+    host::sim::inputEnter();
+    host::sim::clearShown();
+    EXPECT_EQ((Ids{b, a}), Select(L"_")) << "in the order found";
+    EXPECT_EQ((std::vector<std::wstring>{L"\n选择对象: ", L"\n选择对象: ", L"\n指定对角点: ", L"\n选择对象: "}),
+              Prompts());
+}
+
 TEST_F(SSGetEngine, FilterGroupsAndRelationalTests)
 {
     const AcDbObjectId red = Circle(0, 0, 1, 1), green = Circle(5, 0, 1, 3), line = Line(0, 5, 1, 5);

@@ -82,8 +82,9 @@ int acedSSGetOtherCallbackPtr(SelectionCallback* pcbfptr);
 // ":$", the pick box (PICKBOX pixels) at the point selects the newest entity within it
 // (":E": every entity within it); nothing there answers RTERROR. Nothing is asked.
 // Otherwise (str null, "_", or an option text) the user selects through the scripted
-// input (host::sim): a pick adds its entity, a point starts a window (other corner to
-// the right) or a crossing (to the left), typed "W" / "C" ask two corners, "L", "P" and
+// input (host::sim): a pick adds its entity, so does a point the pick box finds one at;
+// another point or a miss starts a window (other corner to the right) or a crossing (to
+// the left), typed "W" / "C" ask two corners, "L", "P" and
 // "ALL" select as those modes do, "R" turns to removing and "A" back to adding, Enter
 // ends, Esc answers RTCAN. Each selection shows "找到 n 个" (with " (k 个重复)" for
 // members picked again). Options: ":S" ends after the first selection that adds
@@ -94,7 +95,8 @@ int acedSSGetOtherCallbackPtr(SelectionCallback* pcbfptr);
 // only picks (a missed pick finds nothing, no windows or selection keywords); "+L" with
 // "+." lets "L" through; ":K" and ":?" as below; ":N", ":U", ":V", ":A", ":R" are taken
 // and change nothing here.
-// Members come in creation order; acedSSNameX tells how each was selected (1 pick with
+// Members come in the order found (creation order within one mode, border or pick);
+// acedSSNameX tells how each was selected (1 pick with
 // the graphics marker of a polyline's segment, 2 window, 3 crossing, 4 fence).
 // The filter is a chain of conditions that must all hold: 0 (or RTDXF0) the entity's type
 // name ("LINE", "ARC", ...), 8 the layer name, 6 the line type name (names and types as
