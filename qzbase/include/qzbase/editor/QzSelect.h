@@ -58,6 +58,21 @@ QZBASE_API int EraseSSObject(ads_name set);
 // Clears the pickfirst set and asks for one entity (acedEntSel). RTNORM with the id and
 // the pick point; RTERROR when the name does not convert; any other answer as it came.
 QZBASE_API int SelEnt(const CString& prompt, AcDbObjectId& id, AcGePoint3d& pickPoint);
+// One entity picked by the user, a right click in the drawing view acting as Enter. The
+// id is cleared and the point set to the origin first. RTNORM with the id and the pick
+// point; RTNONE for Enter or a right click; RTERROR for a pick on empty space, with the
+// point set to the world point of the click that missed, or for another failure; RTCAN
+// for Esc; other answers as they came.
+QZBASE_API int SingleSel(AcDbObjectId& id, AcGePoint3d& point, const CString& prompt);
+// One pick, or a window or crossing started where a pick missed (WOrCSel from that
+// point). The array is emptied, then the ids appended. RTNORM, RTNONE (Enter or a right
+// click), RTCAN, or the result of WOrCSel; RTERROR otherwise. `point` gets the pick point
+// (or the missed click's point).
+QZBASE_API int OneSel(AcDbObjectIdArray& ids, AcGePoint3d& point, const CString& prompt);
+QZBASE_API int OneSel(AcDbObjectIdArray& ids, const CString& prompt);
+// The same; `secondPoint` gets the other corner of the window, or the pick point.
+QZBASE_API int OneSel(AcDbObjectIdArray& ids, AcGePoint3d& firstPoint, AcGePoint3d& secondPoint,
+                      const CString& prompt);
 // A window (other corner to the right of the first) or a crossing (to the left) from the
 // given first corner (current UCS): the array is emptied, the other corner asked without
 // a prompt (acedGetCorner) and given back, and the members appended. RTNORM whether or
