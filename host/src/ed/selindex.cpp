@@ -59,12 +59,13 @@ void SelectionIndex::reset()
     host::db::detail::trackChanges(false);
 }
 
-std::size_t SelectionIndex::size() const
+bool SelectionIndex::find(AcDbObjectId id, Candidate& out) const
 {
-    std::size_t n = 0;
-    for (const Entry& e : m_entries)
-        n += e.alive ? 1 : 0;
-    return n;
+    auto it = m_byNumber.find(id.asOldId());
+    if (it == m_byNumber.end() || !m_entries[it->second].alive)
+        return false;
+    out = {m_entries[it->second].id, m_entries[it->second].paper};
+    return true;
 }
 
 void SelectionIndex::look(Entry& e, AcDbDatabase* db)

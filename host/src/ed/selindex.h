@@ -31,9 +31,12 @@ public:
     // with those kept aside, in creation order.
     std::vector<Candidate> near(double x0, double y0, double x1, double y1) const;
 
+    // The entity of the index with that id; false when it is none of the drawing's
+    // (erased, in a block definition, not an entity).
+    bool find(AcDbObjectId id, Candidate& out) const;
+
     // How many entities the last near() handed out (a measure for tests).
     static std::size_t lastLooked();
-    std::size_t size() const;
 
 private:
     struct Entry {

@@ -61,7 +61,7 @@ const SelectionFilter*& currentFilter()
     return f;
 }
 
-bool passes(const Candidate& c, const resbuf*)
+bool passes(const Candidate& c)
 {
     const SelectionFilter* filter = currentFilter();
     if (!filter || filter->empty())
@@ -473,7 +473,7 @@ std::vector<Candidate> entitiesAt(AcDbDatabase* db, const AcGePoint3d& at, bool 
     std::vector<Candidate> near = SelectionIndex::of(db).near(at.x - tol, at.y - tol, at.x + tol, at.y + tol);
     std::vector<Candidate> out;
     for (auto it = near.rbegin(); it != near.rend(); ++it) {
-        if (it->id.isErased() || !passes(*it, nullptr) || !nearPoint(it->id, at, tol) || !rules.keeps(*it, db))
+        if (it->id.isErased() || !passes(*it) || !nearPoint(it->id, at, tol) || !rules.keeps(*it, db))
             continue;
         out.push_back(*it);
         if (!every)
@@ -534,7 +534,7 @@ std::vector<AcDbObjectId> bordered(AcDbDatabase* db, Take take, const Box& box, 
     }
     std::vector<AcDbObjectId> out;
     for (const Candidate& c : SelectionIndex::of(db).near(x0, y0, x1, y1))
-        if (!c.id.isErased() && passes(c, nullptr) && selects(c.id, take, box, border) && rules.keeps(c, db))
+        if (!c.id.isErased() && passes(c) && selects(c.id, take, box, border) && rules.keeps(c, db))
             out.push_back(c.id);
     return out;
 }
@@ -551,15 +551,14 @@ bool callBack(SelectionCallback fn, const std::wstring& text, AcDbDatabase* db, 
         if (rb->restype == RTPICKS) {
             Adesk::Int32 n = 0;
             if (acedSSLength(rb->resval.rlname, &n) == RTNORM) {
-                const std::vector<Candidate> all = SelectionIndex::of(db).all();
+                const SelectionIndex& index = SelectionIndex::of(db);
                 for (Adesk::Int32 i = 0; i < n; ++i) {
                     ads_name e;
                     AcDbObjectId id;
-                    if (acedSSName(rb->resval.rlname, i, e) != RTNORM || acdbGetObjectId(id, e) != Acad::eOk)
-                        continue;
-                    for (const Candidate& c : all)
-                        if (c.id == id && passes(c, nullptr))
-                            picked.add(id);
+                    Candidate c;
+                    if (acedSSName(rb->resval.rlname, i, e) == RTNORM && acdbGetObjectId(id, e) == Acad::eOk &&
+                        index.find(id, c) && !c.id.isErased() && passes(c))
+                        picked.add(id);
                 }
                 acedSSFree(rb->resval.rlname);
             }
@@ -618,10 +617,10 @@ int selectByUser(AcDbDatabase* db, const Options& o, const void* pt1, const void
         case host::ed::InputKind::Enter: return RTNORM;
         case host::ed::InputKind::Pick: {
             const AcGePoint3d at = toWorld(a.p);
-            const std::vector<Candidate> all = SelectionIndex::of(db).all();
-            auto named = std::find_if(all.begin(), all.end(), [&](const Candidate& c) { return c.id == a.entity; });
-            if (named != all.end() && !named->id.isErased() && passes(*named, nullptr) && rules.keeps(*named, db))
-                found.push_back(named->id);
+            Candidate named;
+            if (SelectionIndex::of(db).find(a.entity, named) && !named.id.isErased() && passes(named) &&
+                rules.keeps(named, db))
+                found.push_back(named.id);
             if (o.everyAtPick)
                 for (const Candidate& c : entitiesAt(db, at, true, rules))
                     if (std::find(found.begin(), found.end(), c.id) == found.end())
@@ -680,12 +679,12 @@ int selectByUser(AcDbDatabase* db, const Options& o, const void* pt1, const void
             } else if (builtIn && t == L"L") {
                 const AcDbObjectId last = lastEntity(db);
                 const Candidate c{last, db->currentSpaceId() != db->modelSpaceId()};
-                if (!last.isNull() && passes(c, nullptr) && rules.keeps(c, db))
+                if (!last.isNull() && passes(c) && rules.keeps(c, db))
                     found.push_back(last);
             } else if (builtIn && (t == L"P" || t == L"ALL")) {
                 for (const Candidate& c : SelectionIndex::of(db).all())
                     if ((t == L"ALL" || std::find(previous().begin(), previous().end(), c.id) != previous().end()) &&
-                        !c.id.isErased() && passes(c, nullptr) && rules.keeps(c, db))
+                        !c.id.isErased() && passes(c) && rules.keeps(c, db))
                         found.push_back(c.id);
             } else if (builtIn && (t == L"R" || t == L"A")) {
                 removing = t == L"R";
@@ -844,7 +843,7 @@ int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* 
             picked.add(id, method);
     } else {
         for (const Candidate& c : candidates) {
-            if (c.id.isErased() || !passes(c, nullptr) || !rules.keeps(c, db))
+            if (c.id.isErased() || !passes(c) || !rules.keeps(c, db))
                 continue;
             if (mode == Mode::AllThawed && !onThawedLayer(c.id))
                 continue;

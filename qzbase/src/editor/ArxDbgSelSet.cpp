@@ -168,14 +168,28 @@ ArxDbgSelSet::SelSetStatus ArxDbgSelSet::selectPoints(const ACHAR* mode, const A
     return status;
 }
 
-ArxDbgSelSet::SelSetStatus ArxDbgSelSet::userSelect(const resbuf* filter)
+const ACHAR* ArxDbgSelSet::installCallbacks()
 {
-    setFlags(false);
     if (m_kwordFuncPtr)
         acedSSSetKwordCallbackPtr(m_kwordFuncPtr);
     if (m_otherFuncPtr)
         acedSSSetOtherCallbackPtr(m_otherFuncPtr);
-    const void* keywords = m_kwordFuncPtr ? static_cast<const ACHAR*>(m_extraKwords) : nullptr;
+    return m_kwordFuncPtr ? static_cast<const ACHAR*>(m_extraKwords) : nullptr;
+}
+
+ArxDbgSelSet::SelSetStatus ArxDbgSelSet::selectCorners(const ACHAR* mode, const AcGePoint3d& p1,
+                                                       const AcGePoint3d& p2, const resbuf* filter)
+{
+    ads_point a, b;
+    toAds(p1, a);
+    toAds(p2, b);
+    return select(mode, a, b, filter);
+}
+
+ArxDbgSelSet::SelSetStatus ArxDbgSelSet::userSelect(const resbuf* filter)
+{
+    setFlags(false);
+    const ACHAR* keywords = installCallbacks();
     return select(m_flags, nullptr, keywords, filter);
 }
 
@@ -185,11 +199,7 @@ ArxDbgSelSet::SelSetStatus ArxDbgSelSet::userSelect(const ACHAR* prompt, const A
     setFlags(true);
     const ACHAR* prompts[2] = {prompt && *prompt ? prompt : L"\nSelect objects: ",
                                removePrompt && *removePrompt ? removePrompt : L"\nRemove objects: "};
-    if (m_kwordFuncPtr)
-        acedSSSetKwordCallbackPtr(m_kwordFuncPtr);
-    if (m_otherFuncPtr)
-        acedSSSetOtherCallbackPtr(m_otherFuncPtr);
-    const void* keywords = m_kwordFuncPtr ? static_cast<const ACHAR*>(m_extraKwords) : nullptr;
+    const ACHAR* keywords = installCallbacks();
     return select(m_flags, prompts, keywords, filter);
 }
 
@@ -206,10 +216,7 @@ ArxDbgSelSet::SelSetStatus ArxDbgSelSet::impliedSelect(const resbuf* filter)
 ArxDbgSelSet::SelSetStatus ArxDbgSelSet::crossingSelect(const AcGePoint3d& p1, const AcGePoint3d& p2,
                                                         const resbuf* filter)
 {
-    ads_point a, b;
-    toAds(p1, a);
-    toAds(p2, b);
-    return select(L"_C", a, b, filter);
+    return selectCorners(L"_C", p1, p2, filter);
 }
 
 ArxDbgSelSet::SelSetStatus ArxDbgSelSet::crossingPolygonSelect(const AcGePoint3dArray& points,
@@ -256,10 +263,7 @@ ArxDbgSelSet::SelSetStatus ArxDbgSelSet::previousSelect(const resbuf* filter)
 ArxDbgSelSet::SelSetStatus ArxDbgSelSet::windowSelect(const AcGePoint3d& p1, const AcGePoint3d& p2,
                                                       const resbuf* filter)
 {
-    ads_point a, b;
-    toAds(p1, a);
-    toAds(p2, b);
-    return select(L"_W", a, b, filter);
+    return selectCorners(L"_W", p1, p2, filter);
 }
 
 ArxDbgSelSet::SelSetStatus ArxDbgSelSet::windowPolygonSelect(const AcGePoint3dArray& points,
@@ -281,10 +285,7 @@ ArxDbgSelSet::SelSetStatus ArxDbgSelSet::allSelect(const resbuf* filter)
 ArxDbgSelSet::SelSetStatus ArxDbgSelSet::boxSelect(const AcGePoint3d& p1, const AcGePoint3d& p2,
                                                    const resbuf* filter)
 {
-    ads_point a, b;
-    toAds(p1, a);
-    toAds(p2, b);
-    return select(L"_B", a, b, filter);
+    return selectCorners(L"_B", p1, p2, filter);
 }
 
 ArxDbgSelSet::SelSetStatus ArxDbgSelSet::SelEntInView(const resbuf* filter)

@@ -102,6 +102,11 @@ private:
     SelSetStatus handleResult(int result);
     SelSetStatus select(const ACHAR* mode, const void* pt1, const void* pt2, const resbuf* filter);
     SelSetStatus selectPoints(const ACHAR* mode, const AcGePoint3dArray& points, const resbuf* filter);
+    SelSetStatus selectCorners(const ACHAR* mode, const AcGePoint3d& p1, const AcGePoint3d& p2,
+                               const resbuf* filter);
+    // Installs the callbacks that are set; the keywords to pass with them (null without
+    // a keyword callback).
+    const ACHAR* installCallbacks();
     void setFlags(bool hasPrompt);
 
     int m_iNum;
