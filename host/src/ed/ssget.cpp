@@ -29,7 +29,6 @@
 namespace {
 
 using host::ed::Candidate;
-using host::ed::drawingEntities;
 using host::ed::SelectionFilter;
 using host::ed::SelectionIndex;
 
