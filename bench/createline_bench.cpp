@@ -1,11 +1,13 @@
 // CreateLine (allocation tracker, opening and closing the current space included)
-// against the bare host append of the same line, in one run, on databases of the same
-// size: batches of lines appended to a fresh drawing.
+// against the bare host append of the same line, timed by turns in one run: batches of
+// lines appended to a fresh drawing each time.
 #include <benchmark/benchmark.h>
 
 #include <host/arx.h>
 #include <host/sim/sim.h>
 #include <qzbase/entity/QzEntCreate.h>
+
+#include "paired.h"
 
 namespace {
 
@@ -29,30 +31,30 @@ int BareAppend(const AcGePoint3d& start, const AcGePoint3d& end, AcDbObjectId& i
     return 1;
 }
 
+// One batch of lines by the given append.
 template <int (*Append)(const AcGePoint3d&, const AcGePoint3d&, AcDbObjectId&)>
-void BM_Append(benchmark::State& state)
-{
-    host::sim::resetSession();
-    for (auto _ : state) {
+struct Batch {
+    long run()
+    {
+        long made = 0;
         for (int i = 0; i < kBatch; ++i) {
             AcDbObjectId id;
-            if (!Append(AcGePoint3d(i, 0, 0), AcGePoint3d(i, 1, 0), id)) {
-                state.SkipWithError("the append failed");
-                return;
-            }
-            benchmark::DoNotOptimize(id);
+            made += Append(AcGePoint3d(i, 0, 0), AcGePoint3d(i, 1, 0), id);
         }
-        state.PauseTiming();
-        host::sim::resetSession();  // the next batch starts on an empty drawing
-        state.ResumeTiming();
+        return made;
     }
+};
+
+void BM_CreateLineAgainstBareAppend(benchmark::State& state)
+{
+    host::sim::resetSession();
+    Batch<QzFun::ent::CreateLine> library;
+    Batch<BareAppend> reference;
+    // Every batch meets an empty drawing.
+    Paired(state, library, reference, "bare_ns", [] { host::sim::resetSession(); });
     state.SetItemsProcessed(state.iterations() * kBatch);
 }
 
-void BM_BareHostAppend(benchmark::State& state) { BM_Append<BareAppend>(state); }
-void BM_CreateLine(benchmark::State& state) { BM_Append<QzFun::ent::CreateLine>(state); }
-
-BENCHMARK(BM_BareHostAppend);
-BENCHMARK(BM_CreateLine);
+BENCHMARK(BM_CreateLineAgainstBareAppend);
 
 }  // namespace

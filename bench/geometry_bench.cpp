@@ -1,7 +1,9 @@
-// The library's plan geometry against Boost.Geometry on the same inputs, in one run:
-// point-in-polygon (QzPoly::IsPtIn on polylines of straight edges, 10 to 10^4
-// vertices), segment intersections, and the clipping of a segment by a polygon
-// (CGeUtil2d::ClipCurve) against the intersection of a linestring with a polygon.
+// The library's plan geometry against Boost.Geometry on the same inputs, timed by turns
+// in one run: point-in-polygon (QzPoly::IsPtIn on polylines of straight edges, 10 to
+// 10^4 vertices), segment intersections (GetIntersectPts and DBObjIntersectWith on two
+// lines), and the clipping of a segment by a polygon (CGeUtil2d::ClipCurve) against the
+// intersection of a linestring with a polygon. Each benchmark reports both times and
+// their ratio.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -15,6 +17,8 @@
 #include <qzbase/frame/QzTrack.h>
 #include <qzbase/geometry/CGeUtil2d.h>
 #include <qzbase/geometry/QzCurveQuery.h>
+
+#include "paired.h"
 
 namespace {
 
@@ -60,37 +64,49 @@ std::vector<AcGePoint2d> Queries()
 
 // ---- point in polygon -------------------------------------------------------------------
 
-void BM_IsPtIn(benchmark::State& state)
-{
-    host::sim::resetSession();
-    const std::vector<AcGePoint2d> star = Star(static_cast<int>(state.range(0)));
-    AcDbPolyline polyline;
-    for (unsigned i = 0; i < star.size(); ++i)
-        polyline.addVertexAt(i, star[i]);
-    polyline.setClosed(true);
-    const std::vector<AcGePoint2d> queries = Queries();
-    int inside = 0;
-    for (auto _ : state)
+// 64 query points over the star's box against QzPoly::IsPtIn on a closed polyline of
+// straight edges.
+struct PtInLibrary {
+    explicit PtInLibrary(int n)
+    {
+        const std::vector<AcGePoint2d> star = Star(n);
+        for (unsigned i = 0; i < star.size(); ++i)
+            polyline.addVertexAt(i, star[i]);
+        polyline.setClosed(true);
+    }
+    long run()
+    {
+        long inside = 0;
         for (const AcGePoint2d& q : queries)
             inside += QzPoly::IsPtIn(AcGePoint3d(q.x, q.y, 0), &polyline, 1.0);
-    benchmark::DoNotOptimize(inside);
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(queries.size()));
-}
+        return inside;
+    }
+    AcDbPolyline polyline;
+    std::vector<AcGePoint2d> queries = Queries();
+};
 
-void BM_BoostWithin(benchmark::State& state)
-{
-    const BPolygon poly = BoostPolygon(Star(static_cast<int>(state.range(0))));
-    const std::vector<AcGePoint2d> queries = Queries();
-    int inside = 0;
-    for (auto _ : state)
+struct PtInBoost {
+    explicit PtInBoost(int n) : poly(BoostPolygon(Star(n))) {}
+    long run()
+    {
+        long inside = 0;
         for (const AcGePoint2d& q : queries)
             inside += bg::within(BPoint(q.x, q.y), poly) ? 1 : 0;
-    benchmark::DoNotOptimize(inside);
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(queries.size()));
+        return inside;
+    }
+    BPolygon poly;
+    std::vector<AcGePoint2d> queries = Queries();
+};
+
+void BM_PointInPolygon(benchmark::State& state)
+{
+    host::sim::resetSession();
+    PtInLibrary library(static_cast<int>(state.range(0)));
+    PtInBoost reference(static_cast<int>(state.range(0)));
+    Paired(state, library, reference, "boost_ns");
 }
 
-BENCHMARK(BM_IsPtIn)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
-BENCHMARK(BM_BoostWithin)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_PointInPolygon)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
 
 // ---- segment intersections --------------------------------------------------------------
 
@@ -112,70 +128,89 @@ struct SegmentPairs {
 
 AcGePoint3d P3(const AcGePoint2d& p) { return AcGePoint3d(p.x, p.y, 0); }
 
-void BM_GetIntersectPts(benchmark::State& state)
-{
-    host::sim::resetSession();
-    const SegmentPairs s;
-    std::vector<AcDbLine> a, b;
-    for (std::size_t i = 0; i < s.a0.size(); ++i) {
-        a.emplace_back(P3(s.a0[i]), P3(s.a1[i]));
-        b.emplace_back(P3(s.b0[i]), P3(s.b1[i]));
+// The pairs as lines not in a database (always readable).
+struct SegmentLines {
+    SegmentLines()
+    {
+        const SegmentPairs s;
+        for (std::size_t i = 0; i < s.a0.size(); ++i) {
+            a.emplace_back(P3(s.a0[i]), P3(s.a1[i]));
+            b.emplace_back(P3(s.b0[i]), P3(s.b1[i]));
+        }
     }
-    AcGePoint3dArray points;
-    int met = 0;
-    for (auto _ : state)
+    std::vector<AcDbLine> a, b;
+};
+
+// QzFun::geo::GetIntersectPts on two lines (with its plan-box check first).
+struct SegIntersectPts : SegmentLines {
+    long run()
+    {
+        long met = 0;
         for (std::size_t i = 0; i < a.size(); ++i) {
             points.setLogicalLength(0);
             met += QzFun::geo::GetIntersectPts(&a[i], &b[i], points, AcDb::kOnBothOperands);
         }
-    benchmark::DoNotOptimize(met);
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(a.size()));
-}
-
-void BM_DBObjIntersectWith(benchmark::State& state)
-{
-    host::sim::resetSession();
-    const SegmentPairs s;
-    std::vector<AcDbLine> a, b;
-    for (std::size_t i = 0; i < s.a0.size(); ++i) {
-        a.emplace_back(P3(s.a0[i]), P3(s.a1[i]));
-        b.emplace_back(P3(s.b0[i]), P3(s.b1[i]));
+        return met;
     }
-    int met = 0;
-    for (auto _ : state)
+    AcGePoint3dArray points;
+};
+
+// CGeUtil2d::DBObjIntersectWith on two lines (their plan segments).
+struct SegDbObj : SegmentLines {
+    long run()
+    {
+        long met = 0;
         for (std::size_t i = 0; i < a.size(); ++i) {
             int count = 0;
             AcGePoint2d p1, p2;
             CGeUtil2d::DBObjIntersectWith(&a[i], &b[i], count, p1, p2, AcGeContext::gTol);
             met += count;
         }
-    benchmark::DoNotOptimize(met);
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(a.size()));
-}
-
-void BM_BoostSegmentIntersection(benchmark::State& state)
-{
-    const SegmentPairs s;
-    std::vector<BSegment> a, b;
-    for (std::size_t i = 0; i < s.a0.size(); ++i) {
-        a.emplace_back(BPoint(s.a0[i].x, s.a0[i].y), BPoint(s.a1[i].x, s.a1[i].y));
-        b.emplace_back(BPoint(s.b0[i].x, s.b0[i].y), BPoint(s.b1[i].x, s.b1[i].y));
+        return met;
     }
-    std::vector<BPoint> points;
-    int met = 0;
-    for (auto _ : state)
+};
+
+struct SegBoost {
+    SegBoost()
+    {
+        const SegmentPairs s;
+        for (std::size_t i = 0; i < s.a0.size(); ++i) {
+            a.emplace_back(BPoint(s.a0[i].x, s.a0[i].y), BPoint(s.a1[i].x, s.a1[i].y));
+            b.emplace_back(BPoint(s.b0[i].x, s.b0[i].y), BPoint(s.b1[i].x, s.b1[i].y));
+        }
+    }
+    long run()
+    {
+        long met = 0;
         for (std::size_t i = 0; i < a.size(); ++i) {
             points.clear();
             bg::intersection(a[i], b[i], points);
-            met += static_cast<int>(points.size());
+            met += static_cast<long>(points.size());
         }
-    benchmark::DoNotOptimize(met);
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(a.size()));
+        return met;
+    }
+    std::vector<BSegment> a, b;
+    std::vector<BPoint> points;
+};
+
+void BM_SegmentIntersectionGetIntersectPts(benchmark::State& state)
+{
+    host::sim::resetSession();
+    SegIntersectPts library;
+    SegBoost reference;
+    Paired(state, library, reference, "boost_ns");
 }
 
-BENCHMARK(BM_GetIntersectPts);
-BENCHMARK(BM_DBObjIntersectWith);
-BENCHMARK(BM_BoostSegmentIntersection);
+void BM_SegmentIntersectionDBObjIntersectWith(benchmark::State& state)
+{
+    host::sim::resetSession();
+    SegDbObj library;
+    SegBoost reference;
+    Paired(state, library, reference, "boost_ns");
+}
+
+BENCHMARK(BM_SegmentIntersectionGetIntersectPts);
+BENCHMARK(BM_SegmentIntersectionDBObjIntersectWith);
 
 // ---- clipping a segment by a polygon ----------------------------------------------------
 
@@ -191,52 +226,62 @@ std::vector<std::pair<AcGePoint2d, AcGePoint2d>> Cuts()
     return c;
 }
 
-void BM_ClipCurve(benchmark::State& state)
-{
-    host::sim::resetSession();
-    const std::vector<AcGePoint2d> star = Star(static_cast<int>(state.range(0)));
-    std::vector<AcGeLineSeg2d> edges;
-    for (std::size_t i = 0; i < star.size(); ++i)
-        edges.emplace_back(star[i], star[(i + 1) % star.size()]);
-    AcArray<AcGeCurve2d*> polygon;
-    for (AcGeLineSeg2d& e : edges)
-        polygon.append(&e);
-    const auto cuts = Cuts();
-    std::size_t made = 0;
-    for (auto _ : state)
+struct ClipLibrary {
+    explicit ClipLibrary(int n)
+    {
+        const std::vector<AcGePoint2d> star = Star(n);
+        for (std::size_t i = 0; i < star.size(); ++i)
+            edges.emplace_back(star[i], star[(i + 1) % star.size()]);
+        for (AcGeLineSeg2d& e : edges)
+            polygon.append(&e);
+    }
+    long run()
+    {
+        long made = 0;
         for (const auto& cut : cuts) {
             AcGeLineSeg2d segment(cut.first, cut.second);
             AcArray<AcGeCurve2d*> pieces;
             CGeUtil2d::ClipCurve(polygon, segment, pieces);
-            made += static_cast<std::size_t>(pieces.length());
+            made += pieces.length();
             for (AcGeCurve2d* piece : pieces) {
                 QZ_UNTRACK(piece);
                 delete piece;
             }
         }
-    benchmark::DoNotOptimize(made);
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(cuts.size()));
-}
+        return made;
+    }
+    std::vector<AcGeLineSeg2d> edges;
+    AcArray<AcGeCurve2d*> polygon;  // points into edges
+    std::vector<std::pair<AcGePoint2d, AcGePoint2d>> cuts = Cuts();
+};
 
-void BM_BoostClip(benchmark::State& state)
-{
-    const BPolygon poly = BoostPolygon(Star(static_cast<int>(state.range(0))));
-    const auto cuts = Cuts();
-    std::size_t made = 0;
-    for (auto _ : state)
+struct ClipBoost {
+    explicit ClipBoost(int n) : poly(BoostPolygon(Star(n))) {}
+    long run()
+    {
+        long made = 0;
         for (const auto& cut : cuts) {
             BLine line;
             line.emplace_back(cut.first.x, cut.first.y);
             line.emplace_back(cut.second.x, cut.second.y);
             bg::model::multi_linestring<BLine> pieces;
             bg::intersection(line, poly, pieces);
-            made += pieces.size();
+            made += static_cast<long>(pieces.size());
         }
-    benchmark::DoNotOptimize(made);
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(cuts.size()));
+        return made;
+    }
+    BPolygon poly;
+    std::vector<std::pair<AcGePoint2d, AcGePoint2d>> cuts = Cuts();
+};
+
+void BM_ClipSegmentByPolygon(benchmark::State& state)
+{
+    host::sim::resetSession();
+    ClipLibrary library(static_cast<int>(state.range(0)));
+    ClipBoost reference(static_cast<int>(state.range(0)));
+    Paired(state, library, reference, "boost_ns");
 }
 
-BENCHMARK(BM_ClipCurve)->Arg(10)->Arg(100)->Arg(1000);
-BENCHMARK(BM_BoostClip)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_ClipSegmentByPolygon)->Arg(10)->Arg(100)->Arg(1000);
 
 }  // namespace
