@@ -59,7 +59,11 @@ public:
     AcGeVector2d& negate() { x = -x; y = -y; return *this; }
     AcGeVector2d& rotateBy(double angle);
     AcGeVector2d& transformBy(const AcGeMatrix2d& m);
-    bool isZeroLength(const AcGeTol& tol = AcGeContext::gTol) const { return length() <= tol.equalVector(); }
+    bool isZeroLength(const AcGeTol& tol = AcGeContext::gTol) const
+    {
+        const double t = tol.equalVector();
+        return t >= 0.0 && lengthSqrd() <= t * t;  // length() <= t, without the root
+    }
     bool isUnitLength(const AcGeTol& tol = AcGeContext::gTol) const;
     bool isParallelTo(const AcGeVector2d& v, const AcGeTol& tol = AcGeContext::gTol) const;
     bool isCodirectionalTo(const AcGeVector2d& v, const AcGeTol& tol = AcGeContext::gTol) const;
@@ -130,7 +134,11 @@ public:
     AcGeVector3d& transformBy(const AcGeMatrix3d& m);
     AcGeVector3d& setToProduct(const AcGeMatrix3d& m, const AcGeVector3d& v);
     AcGeVector2d convert2d() const { return {x, y}; }
-    bool isZeroLength(const AcGeTol& tol = AcGeContext::gTol) const { return length() <= tol.equalVector(); }
+    bool isZeroLength(const AcGeTol& tol = AcGeContext::gTol) const
+    {
+        const double t = tol.equalVector();
+        return t >= 0.0 && lengthSqrd() <= t * t;  // length() <= t, without the root
+    }
     bool isUnitLength(const AcGeTol& tol = AcGeContext::gTol) const;
     bool isParallelTo(const AcGeVector3d& v, const AcGeTol& tol = AcGeContext::gTol) const;
     bool isCodirectionalTo(const AcGeVector3d& v, const AcGeTol& tol = AcGeContext::gTol) const;
