@@ -12,7 +12,9 @@
 #include "host/win/file.h"
 #include "host/win/fileapi.h"
 #include "host/win/module.h"
+#include "host/win/hostname.h"
 #include "host/win/sync.h"
 #include "host/win/heap.h"
 #include "host/win/input.h"
+#include "host/win/object.h"
 // Areas add their public headers below as they land.
