@@ -7,40 +7,15 @@
 #include "qzbase/entity/QzOffset.h"
 #include "qzbase/frame/QzErrLog.h"
 
+#include "QzSelSetOfIds.h"
+
 namespace {
 
 const wchar_t* const kDebugFormat = L"\n %s,<file:%s>,<Line:%d>";
 const wchar_t* const kManyBoundaries = L"注意:生成了多个多意线!";
 const wchar_t* const kThisFile = L"QzOffsetCmd.cpp";
 
-// A selection set of the ids: the first id that converts creates it, the others are
-// added; ids that do not convert are skipped. 1 with the set (the caller frees it); 0 with
-// the name cleared when the first id does not convert or the host refuses the set.
-int SelectionSetOf(const AcArray<AcDbObjectId>& ids, ads_name set)
-{
-    set[0] = set[1] = 0;
-    if (ids.isEmpty())
-        return 0;
-    ads_name e = {0, 0};
-    if (acdbGetAdsName(e, ids[0]) != Acad::eOk)
-        return 0;
-    if (acedSSAdd(e, nullptr, set) != RTNORM) {
-        QzAcutPrintfErrMsg(L"\n 创建选择集出错!");
-        set[0] = set[1] = 0;
-        return 0;
-    }
-    for (int i = 1; i < ids.length(); ++i) {
-        if (acdbGetAdsName(e, ids[i]) != Acad::eOk)
-            continue;
-        if (acedSSAdd(e, set, set) != RTNORM) {
-            QzAcutPrintfErrMsg(L"\n 选择集添加实体出错!");
-            acedSSFree(set);
-            set[0] = set[1] = 0;
-            return 0;
-        }
-    }
-    return 1;
-}
+using QzFun::detail::SelectionSetOf;
 
 }  // namespace
 

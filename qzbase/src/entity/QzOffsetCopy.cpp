@@ -21,6 +21,22 @@ const wchar_t* const kDebugFormat = L"\n %s,<file:%s>,<Line:%d>";
 const wchar_t* const kUnsupported = L"严重错误!发现未支持的类型!";
 const wchar_t* const kThisFile = L"QzOffsetCopy.cpp";
 
+// Copies each id in turn with copyOne: 0 for an empty array; otherwise newIds is emptied
+// and gets the ids of the copies made, 1 when there is at least one.
+int EachInTurn(const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& newIds,
+               int (*copyOne)(const AcDbObjectId&, AcDbObjectId&))
+{
+    if (ids.isEmpty())
+        return 0;
+    newIds.setLogicalLength(0);
+    for (int i = 0; i < ids.length(); ++i) {
+        AcDbObjectId made;
+        if (copyOne(ids[i], made))
+            newIds.append(made);
+    }
+    return newIds.isEmpty() ? 0 : 1;
+}
+
 }  // namespace
 
 namespace QzFun::ent {
@@ -47,15 +63,7 @@ int Copy(const AcDbObjectId& id, AcDbObjectId& newId)
 int Copy(const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& newIds)
 {
     try {
-        if (ids.isEmpty())
-            return 0;
-        newIds.setLogicalLength(0);
-        for (int i = 0; i < ids.length(); ++i) {
-            AcDbObjectId made;
-            if (Copy(ids[i], made))
-                newIds.append(made);
-        }
-        return newIds.isEmpty() ? 0 : 1;
+        return EachInTurn(ids, newIds, Copy);
     } catch (...) {
         QzAcutPrintfErrMsg(L"\n FILE:QzOffsetCopy Copy of ids");
         return 0;
@@ -98,16 +106,8 @@ int CopyGeo(const AcDbObjectId& id, AcDbObjectId& newId)
 int CopyGeo(const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& newIds)
 {
     try {
-        if (ids.isEmpty())
-            return 0;
-        newIds.setLogicalLength(0);
-        for (int i = 0; i < ids.length(); ++i) {
-            AcDbObjectId made;
-            if (CopyGeo(ids[i], made))
-                newIds.append(made);
-        }
         // Success means a copy exists: an array of kinds that cannot be copied made none.
-        return newIds.isEmpty() ? 0 : 1;
+        return EachInTurn(ids, newIds, CopyGeo);
     } catch (...) {
         QzAcutPrintfErrMsg(L"\n FILE:QzOffsetCopy CopyGeo of ids");
         return 0;
