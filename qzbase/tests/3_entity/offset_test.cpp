@@ -318,6 +318,28 @@ TEST_F(Offset, JoinedPiecesOfClosedOutlinesMatchBoostBuffers)
     }
 }
 
+TEST_F(Offset, ByTrendFreesTheHostPiecesItDoesNotUse)
+{
+    // Two squares joined by a narrow neck: inward, the host's offset falls in two pieces,
+    // which are not used (and freed); the joined pieces of the segments are used instead.
+    const AcDbObjectId pl = Pline({{0, 0, 0}, {4, 0, 0}, {4, 1.5, 0}, {6, 1.5, 0}, {6, 0, 0}, {10, 0, 0}, {10, 4, 0},
+                                   {6, 4, 0}, {6, 2.5, 0}, {4, 2.5, 0}, {4, 4, 0}, {0, 4, 0}},
+                                  true);
+    {
+        AcDbPolyline* source = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(source, pl, AcDb::kForRead));
+        AcDbVoidPtrArray host;
+        EXPECT_EQ(Acad::eOk, source->getOffsetCurves(-0.75, host));
+        EXPECT_EQ(host.length(), 2);
+        for (void* p : host)
+            delete static_cast<AcDbEntity*>(p);
+        source->close();
+    }
+    AcArray<AcDbObjectId> ids;
+    ASSERT_EQ(1, QzFun::ent::OffSetCurve(pl, 0.75, QZE::eTrendLeft, ids));
+    EXPECT_EQ(ids.length(), 12) << "one piece per segment";
+}
+
 // ---- OffSetCurve by distance and by side point ----------------------------------------
 
 TEST_F(Offset, ByDistanceHandsOutTrackedPieces)
