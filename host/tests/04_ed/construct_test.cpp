@@ -9,12 +9,16 @@
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <vector>
 
 #include "host/arx.h"
 #include "host/sim/ed.h"
 #include "host/sim/sim.h"
+#include "host/sim/win.h"
 
 namespace {
 
@@ -416,4 +420,41 @@ TEST_F(Construct, RegionFromClosedCurvesAndChainsErasesWhatItUsedByDelobj)
         EXPECT_EQ(host::sim::shown(host::sim::Shown::CommandLine),
                   (std::vector<std::wstring>{L"\n已提取 2 个环。", L"\n已创建 2 个面域。"}));
     }
+}
+
+// ---- an independent reader ------------------------------------------------------------
+
+TEST_F(Construct, BoundaryPolylinesSavedToAFileReadTheSameInEzdxf)
+{
+    struct stat st {};
+    if (::stat("/usr/bin/python3", &st) != 0 || std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    // A stadium cut by a disc: the boundary holds arcs both ways.
+    const std::vector<AcDbObjectId> ids = {Pline({{0, 0, 0}, {10, 0, 1}, {10, 4, 0}, {0, 4, 1}}, true),
+                                           Circle(5, 4, 2)};
+    ads_name before;
+    Last(before);
+    ASSERT_EQ(RTNORM, RunBoundary(ids, 5, 1));
+    const std::vector<AcDbObjectId> made = After(before);
+    ASSERT_EQ(made.size(), 1u);
+    const double ours = AreaOf(made[0]);
+    ASSERT_EQ(Acad::eOk, Db()->saveAs(L"C:\\boundary.dxf", false, AcDb::kDHL_CURRENT));
+    const std::string file = host::sim::realPath(L"C:\\boundary.dxf");
+    const std::string cmd = "/usr/bin/python3 -c \"import sys, ezdxf; from ezdxf import path; from ezdxf.math import area; "
+                            "d = ezdxf.readfile(sys.argv[1]); a = d.audit(); "
+                            "print(len(a.errors), ' '.join('%.9f' % area(list(path.make_path(e).flattening(1e-5))) "
+                            "for e in d.modelspace().query('LWPOLYLINE')))\" '" + file + "' 2>&1";
+    std::FILE* p = ::popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char buf[4096] = {0};
+    const std::size_t n = std::fread(buf, 1, sizeof buf - 1, p);
+    ::pclose(p);
+    int errors = -1;
+    double stadium = 0, theirs = 0;
+    ASSERT_EQ(3, std::sscanf(std::string(buf, n).c_str(), "%d %lf %lf", &errors, &stadium, &theirs)) << buf;
+    EXPECT_EQ(errors, 0);
+    // ezdxf flattens arcs through curve approximations: close, not exact; chords alone
+    // would miss by a quarter.
+    EXPECT_NEAR(stadium, 40 + kPi * 4, 2e-4 * stadium);
+    EXPECT_NEAR(theirs, ours, 2e-4 * ours);
 }
