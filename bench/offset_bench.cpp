@@ -88,6 +88,6 @@ void BoundaryGrid(benchmark::State& state)
     acedSSFree(set);
     state.counters["crossings"] = static_cast<double>(n) * n;
 }
-BENCHMARK(BoundaryGrid)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BoundaryGrid)->Arg(10)->Arg(30)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
