@@ -2,26 +2,18 @@
 // concave, with edges that vanish and necks that pinch) against Boost.Geometry buffers
 // of the same shapes with their arcs densified. A positive distance moves to the right
 // of travel, so out of a counter-clockwise outline.
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
-#include <boost/geometry/geometries/multi_polygon.hpp>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "db_fixture.h"
+#include "../oracle/bulge_polygon.h"
 
 namespace {
 
+using oracle::BMulti;
+using oracle::V;
 namespace bg = boost::geometry;
-using BPoint = bg::model::d2::point_xy<double>;
-using BPolygon = bg::model::polygon<BPoint, false>;  // counter-clockwise outer rings
-using BMulti = bg::model::multi_polygon<BPolygon>;
-
-struct V {
-    double x, y, bulge;
-};
 
 struct Shape {
     const char* name;
@@ -29,39 +21,6 @@ struct Shape {
     double dist;           // positive: outward
     int pieces;            // polylines expected (0: the offset vanishes)
 };
-
-// The outline with each arc cut into chords of at most 1/512 of a turn.
-BPolygon densified(const std::vector<V>& verts)
-{
-    BPolygon poly;
-    for (std::size_t i = 0; i < verts.size(); ++i) {
-        const V& a = verts[i];
-        const V& b = verts[(i + 1) % verts.size()];
-        bg::append(poly.outer(), BPoint(a.x, a.y));
-        if (std::fabs(a.bulge) < 1e-12)
-            continue;
-        const double sweep = 4 * std::atan(a.bulge);
-        const double cx = (a.x + b.x) / 2 - (b.y - a.y) * (1 - a.bulge * a.bulge) / (4 * a.bulge);
-        const double cy = (a.y + b.y) / 2 + (b.x - a.x) * (1 - a.bulge * a.bulge) / (4 * a.bulge);
-        const double r = std::hypot(a.x - cx, a.y - cy), a0 = std::atan2(a.y - cy, a.x - cx);
-        const int n = std::max(2, static_cast<int>(std::fabs(sweep) / (2 * M_PI) * 512));
-        for (int k = 1; k < n; ++k) {
-            const double t = a0 + sweep * k / n;
-            bg::append(poly.outer(), BPoint(cx + r * std::cos(t), cy + r * std::sin(t)));
-        }
-    }
-    bg::correct(poly);
-    return poly;
-}
-
-BMulti buffered(const BPolygon& poly, double outward)
-{
-    BMulti out;
-    bg::buffer(poly, out, bg::strategy::buffer::distance_symmetric<double>(outward),
-               bg::strategy::buffer::side_straight(), bg::strategy::buffer::join_miter(10.0),
-               bg::strategy::buffer::end_flat(), bg::strategy::buffer::point_circle(64));
-    return out;
-}
 
 }  // namespace
 
@@ -91,16 +50,16 @@ TEST(OffsetOracle, ClosedPolylineOffsetsMatchBoostBuffers)
         pl.setClosed(true);
         AcDbVoidPtrArray out;
         const Acad::ErrorStatus es = pl.getOffsetCurves(s.dist, out);
-        const BMulti oracle = buffered(densified(s.verts), s.dist);
+        const BMulti theirsShape = oracle::buffered(oracle::densified(s.verts, 512), s.dist);
         if (s.pieces == 0) {
             EXPECT_EQ(es, Acad::eInvalidInput);
             EXPECT_EQ(out.length(), 0);
-            EXPECT_NEAR(bg::area(oracle), 0.0, 1e-9);
+            EXPECT_NEAR(bg::area(theirsShape), 0.0, 1e-9);
             continue;
         }
         ASSERT_EQ(es, Acad::eOk);
         ASSERT_EQ(out.length(), s.pieces);
-        ASSERT_EQ(static_cast<int>(oracle.size()), s.pieces);
+        ASSERT_EQ(static_cast<int>(theirsShape.size()), s.pieces);
         double ours = 0;
         for (void* p : out) {
             auto* piece = static_cast<AcDbPolyline*>(p);
@@ -110,7 +69,7 @@ TEST(OffsetOracle, ClosedPolylineOffsetsMatchBoostBuffers)
             ours += a;
             delete piece;
         }
-        const double theirs = bg::area(oracle);
+        const double theirs = bg::area(theirsShape);
         EXPECT_NEAR(ours, theirs, 2e-4 * theirs);
     }
 }

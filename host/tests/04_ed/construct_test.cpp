@@ -4,10 +4,6 @@
 // every loop around it less every loop beside it).
 #include <gtest/gtest.h>
 
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/multi_polygon.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -19,19 +15,17 @@
 #include "host/sim/ed.h"
 #include "host/sim/sim.h"
 #include "host/sim/win.h"
+#include "../oracle/bulge_polygon.h"
 
 namespace {
 
 namespace bg = boost::geometry;
-using BPoint = bg::model::d2::point_xy<double>;
-using BPolygon = bg::model::polygon<BPoint, false>;
-using BMulti = bg::model::multi_polygon<BPolygon>;
+using oracle::BMulti;
+using oracle::BPoint;
+using oracle::BPolygon;
+using oracle::V;
 
 constexpr double kPi = 3.14159265358979323846;
-
-struct V {
-    double x, y, bulge;
-};
 
 class Construct : public ::testing::Test {
 protected:
@@ -300,30 +294,6 @@ TEST_F(Construct, BoundaryUsesOnlyTheNewBoundarySet)
     EXPECT_NEAR(AreaOf(made[0]), kPi * 100, 1e-9);
 }
 
-namespace {
-
-BPolygon Densified(const std::vector<V>& verts)
-{
-    BPolygon poly;
-    for (std::size_t i = 0; i < verts.size(); ++i) {
-        const V& a = verts[i];
-        const V& b = verts[(i + 1) % verts.size()];
-        bg::append(poly.outer(), BPoint(a.x, a.y));
-        if (a.bulge == 0)
-            continue;
-        const double sweep = 4 * std::atan(a.bulge);
-        const double cx = (a.x + b.x) / 2 - (b.y - a.y) * (1 - a.bulge * a.bulge) / (4 * a.bulge);
-        const double cy = (a.y + b.y) / 2 + (b.x - a.x) * (1 - a.bulge * a.bulge) / (4 * a.bulge);
-        const double r = std::hypot(a.x - cx, a.y - cy), a0 = std::atan2(a.y - cy, a.x - cx);
-        const int n = 2048;
-        for (int k = 1; k < n; ++k)
-            bg::append(poly.outer(), BPoint(cx + r * std::cos(a0 + sweep * k / n), cy + r * std::sin(a0 + sweep * k / n)));
-    }
-    bg::correct(poly);
-    return poly;
-}
-
-}  // namespace
 
 TEST_F(Construct, BoundaryAreasAgreeWithBoostGeometry)
 {
@@ -350,7 +320,7 @@ TEST_F(Construct, BoundaryAreasAgreeWithBoostGeometry)
         std::vector<BPolygon> beside;
         for (const auto& o : c.outlines) {
             ids.push_back(Pline(o, true));
-            const BPolygon poly = Densified(o);
+            const BPolygon poly = oracle::densified(o, 2048);
             if (bg::within(BPoint(c.px, c.py), poly)) {
                 if (firstAround) {
                     face.push_back(poly);

@@ -7,11 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/multi_polygon.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
-
 #include <host/sim/ed.h>
 #include <host/sim/sim.h>
 #include <qzbase/entity/QzEntCreate.h>
@@ -19,20 +14,14 @@
 #include <qzbase/frame/QzTrack.h>
 
 #include "QzTestFixture.h"
+#include "../../../host/tests/oracle/bulge_polygon.h"
 
 namespace {
 
-namespace bg = boost::geometry;
-using BPoint = bg::model::d2::point_xy<double>;
-using BPolygon = bg::model::polygon<BPoint, false>;
-using BMulti = bg::model::multi_polygon<BPolygon>;
+using oracle::V;
 using P3 = AcGePoint3d;
 constexpr double kPi = 3.14159265358979323846;
 const wchar_t* const kCmdLog = L"C:\\QzSoft\\bin\\CMD.log";
-
-struct V {
-    double x, y, bulge;
-};
 
 class Offset : public QzLibTest {
 protected:
@@ -92,35 +81,9 @@ void ExpectPoint(const P3& p, double x, double y, const char* what)
     EXPECT_NEAR(p.y, y, 1e-9) << what;
 }
 
-// The outline densified for Boost.Geometry.
-BPolygon Densified(const std::vector<V>& verts)
-{
-    BPolygon poly;
-    for (std::size_t i = 0; i < verts.size(); ++i) {
-        const V& a = verts[i];
-        const V& b = verts[(i + 1) % verts.size()];
-        bg::append(poly.outer(), BPoint(a.x, a.y));
-        if (a.bulge == 0)
-            continue;
-        const double sweep = 4 * std::atan(a.bulge);
-        const double cx = (a.x + b.x) / 2 - (b.y - a.y) * (1 - a.bulge * a.bulge) / (4 * a.bulge);
-        const double cy = (a.y + b.y) / 2 + (b.x - a.x) * (1 - a.bulge * a.bulge) / (4 * a.bulge);
-        const double r = std::hypot(a.x - cx, a.y - cy), a0 = std::atan2(a.y - cy, a.x - cx);
-        const int n = 1024;
-        for (int k = 1; k < n; ++k)
-            bg::append(poly.outer(), BPoint(cx + r * std::cos(a0 + sweep * k / n), cy + r * std::sin(a0 + sweep * k / n)));
-    }
-    bg::correct(poly);
-    return poly;
-}
-
 double BufferArea(const std::vector<V>& verts, double outward)
 {
-    BMulti out;
-    bg::buffer(Densified(verts), out, bg::strategy::buffer::distance_symmetric<double>(outward),
-               bg::strategy::buffer::side_straight(), bg::strategy::buffer::join_miter(10.0),
-               bg::strategy::buffer::end_flat(), bg::strategy::buffer::point_circle(64));
-    return bg::area(out);
+    return boost::geometry::area(oracle::buffered(oracle::densified(verts), outward));
 }
 
 // The area enclosed by pieces that follow one another (each run from the end nearest the
