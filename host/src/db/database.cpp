@@ -618,3 +618,12 @@ const bool s_resetRegistered = [] {
     return true;
 }();
 }  // namespace
+
+namespace host::db::detail {
+
+void buildDefaultObjects(AcDbDatabase* db)
+{
+    buildDefaultDrawing(db);
+}
+
+}  // namespace host::db::detail
