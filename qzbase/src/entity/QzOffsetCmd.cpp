@@ -3,19 +3,17 @@
 #include <cmath>
 
 #include "qzbase/editor/QzEdGuardNewEnt.h"
+#include "qzbase/editor/QzSelect.h"
 #include "qzbase/entity/QzEntQuery.h"
 #include "qzbase/entity/QzOffset.h"
 #include "qzbase/frame/QzErrLog.h"
 
-#include "QzSelSetOfIds.h"
 
 namespace {
 
 const wchar_t* const kDebugFormat = L"\n %s,<file:%s>,<Line:%d>";
 const wchar_t* const kManyBoundaries = L"注意:生成了多个多意线!";
 const wchar_t* const kThisFile = L"QzOffsetCmd.cpp";
-
-using QzFun::detail::SelectionSetOf;
 
 }  // namespace
 
@@ -28,7 +26,7 @@ int OffSetCurve(const AcDbObjectId& id, double distance, const AcGePoint3d& side
             return 0;
         ids.setLogicalLength(0);
         ads_name ename = {0, 0};
-        if (acdbGetAdsName(ename, id) != Acad::eOk)
+        if (QzFun::cad::objIdToEname(id, ename) != Acad::eOk)
             return 0;
         QzCls::cad::CNewEntByCmd guard(true);
         const ads_point p = {side.x, side.y, side.z};
@@ -51,7 +49,7 @@ int CreateBoundary(const AcArray<AcDbObjectId>& ids, const AcGePoint3d& inner, A
         if (ids.isEmpty())
             return 0;
         ads_name set = {0, 0};
-        if (!SelectionSetOf(ids, set))
+        if (!QzFun::cad::GetSelectionSet(ids, set))
             return 0;
         int result = 0;
         {
@@ -95,7 +93,7 @@ int CreateBoundary(const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& newI
             Copy(ids, work);
         int result = 0;
         ads_name set = {0, 0};
-        if (SelectionSetOf(work, set)) {
+        if (QzFun::cad::GetSelectionSet(work, set)) {
             QzCls::cad::CNewEntByCmd guard(false);
             resbuf* list = acutBuildList(RTSTR, L"._Region", RTPICKS, set, RTSTR, L"", 0);
             if (list != nullptr && guard.ExcuteCmd(list) == RTNORM && guard.GetNewEnt(newIds) == 1)

@@ -7,6 +7,7 @@
 #include <companion/QzBaseClass.h>
 
 #include "qzbase/editor/QzEdGuardNewEnt.h"
+#include "qzbase/editor/QzSelect.h"
 #include "qzbase/entity/CGUtilDb.h"
 #include "qzbase/entity/QzEntArc.h"
 #include "qzbase/entity/QzEntQuery.h"
@@ -16,7 +17,6 @@
 #include "qzbase/geometry/QzGeoBase.h"
 
 #include "../geometry/QzScopedOpen.h"
-#include "QzSelSetOfIds.h"
 
 namespace QzPoly {
 namespace {
@@ -36,8 +36,6 @@ void DiscardUnappended(AcDbEntity* entity)
         delete entity;
     }
 }
-
-using QzFun::detail::SelectionSetOf;
 
 }  // namespace
 
@@ -199,7 +197,7 @@ int JoinCurve(const AcDbObjectIdArray& curves, AcDbObjectIdArray& newIds, double
         return 0;
     newIds.setLogicalLength(0);
     ads_name set = {0, 0};
-    if (!SelectionSetOf(curves, set))
+    if (!QzFun::cad::GetSelectionSet(curves, set))
         return 0;
     int result = 0;
     {
