@@ -82,4 +82,8 @@ inline bool itemOf(const resbuf& rb, Item& item)
 // RTNORM when it ran, RTERROR for unfinished or wrong items (nothing changed then).
 int pedit(const std::vector<Item>& items);
 
+// OFFSET, -BOUNDARY and REGION (construct.cpp), by their upper-case names.
+bool isConstructCommand(const std::wstring& name);
+int construct(const std::wstring& name, const std::vector<Item>& items);
+
 }  // namespace host::ed
