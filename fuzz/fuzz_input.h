@@ -90,4 +90,41 @@ inline resbuf* makeChain(Reader& in)
     return head;
 }
 
+// A chain as text, one node a line: its code and its value as the host holds it. A file
+// holds no null text: with nullAsEmpty a null text reads as an empty one.
+inline std::string chainText(const resbuf* chain, bool nullAsEmpty = false)
+{
+    std::string out;
+    for (const resbuf* rb = chain; rb; rb = rb->rbnext) {
+        out += std::to_string(rb->restype) + "=";
+        switch (host::rb::valueKind(rb->restype)) {
+        case host::rb::ValueKind::Text:
+            if (rb->resval.rstring)
+                for (const wchar_t* c = rb->resval.rstring; *c; ++c)
+                    out += std::to_string(static_cast<unsigned>(*c)) + ",";
+            else if (!nullAsEmpty)
+                out += "(null)";
+            break;
+        case host::rb::ValueKind::Point:
+            for (double c : rb->resval.rpoint)
+                out += std::to_string(c) + ",";
+            break;
+        case host::rb::ValueKind::Real: out += std::to_string(rb->resval.rreal); break;
+        case host::rb::ValueKind::Short: out += std::to_string(rb->resval.rint); break;
+        case host::rb::ValueKind::Long: out += std::to_string(rb->resval.rlong); break;
+        case host::rb::ValueKind::Int64: out += std::to_string(rb->resval.mnInt64); break;
+        case host::rb::ValueKind::Name: out += std::to_string(rb->resval.rlname[0]); break;
+        case host::rb::ValueKind::Binary:
+            out += std::to_string(rb->resval.rbinary.clen) + ":";
+            if (rb->resval.rbinary.buf)
+                for (short i = 0; i < rb->resval.rbinary.clen; ++i)
+                    out += std::to_string(static_cast<unsigned char>(rb->resval.rbinary.buf[i])) + ",";
+            break;
+        case host::rb::ValueKind::None: break;
+        }
+        out += "\n";
+    }
+    return out;
+}
+
 }  // namespace fuzzing

@@ -1,15 +1,20 @@
 // Fuzzes the tagged extended-data record and the typed value lists over resbuf chains
 // built from the input bytes: random and extended-data codes, null texts, damaged byte
-// runs (negative lengths), unbalanced braces, stray application and start markers.
+// runs (negative lengths), unbalanced braces, stray application and start markers; and
+// such chains as an object's extended data, through a save and reload of the drawing.
 // Every chain is released at the end of a run, so the sanitizers see any leak, double
 // free or read past a node.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include <cstdio>
+
 #include <host/arx.h>
+#include <host/db/dxf/drawing.h>
 #include <host/sim/sim.h>
 #include <qzbase/arxdbg/ArxDbgAppXdata.h>
 #include <qzbase/arxdbg/ArxDbgUtils.h>
@@ -129,6 +134,71 @@ void driveList(Reader& in)
     }
 }
 
+// Extended data on a database object: a chain given to setXData under a registered
+// application is held as given, and a drawing holding it saves and reads back with the
+// same extended data.
+void driveObject(Reader& in)
+{
+    AcDbDatabase db(true, true);
+    AcDbRegAppTable* apps = nullptr;
+    if (db.getRegAppTable(apps, AcDb::kForWrite) != Acad::eOk)
+        return;
+    auto* app = new AcDbRegAppTableRecord;
+    app->setName(L"QZ_FUZZ");
+    if (apps->add(app) == Acad::eOk)
+        app->close();
+    else
+        delete app;
+    apps->close();
+    AcDbBlockTableRecord* space = nullptr;
+    if (acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite) != Acad::eOk)
+        return;
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
+    AcDbObjectId id;
+    if (space->appendAcDbEntity(id, line) != Acad::eOk) {
+        delete line;
+        space->close();
+        return;
+    }
+    space->close();
+    resbuf* given = acutBuildList(1001, L"QZ_FUZZ", RTNONE);
+    if (given)
+        given->rbnext = makeChain(in);
+    const Acad::ErrorStatus es = line->setXData(given);
+    acutRelRb(given);
+    resbuf* held = line->xData(L"QZ_FUZZ");
+    const std::string kept = fuzzing::chainText(held, true);
+    acutRelRb(held);
+    const AcDbHandle handle = line->objectId().handle();
+    line->close();
+    if (es != Acad::eOk)
+        return;
+    std::string text;
+    if (host::dxf::writeDrawing(&db, text) != Acad::eOk)
+        return;  // refused loudly, nothing written
+    AcDbDatabase back(false, true);
+    if (host::dxf::readDrawing(text, &back) != Acad::eOk) {
+        std::fprintf(stderr, "xdata: a saved drawing does not read back\n%s\n", kept.c_str());
+        std::abort();
+    }
+    AcDbObjectId backId;
+    AcDbObject* obj = nullptr;
+    if (back.getAcDbObjectId(backId, false, handle) != Acad::eOk ||
+        acdbOpenObject(obj, backId, AcDb::kForRead) != Acad::eOk) {
+        std::fprintf(stderr, "xdata: the object is not in the drawing read back\n");
+        std::abort();
+    }
+    resbuf* read = obj->xData(L"QZ_FUZZ");
+    const std::string again = fuzzing::chainText(read, true);
+    acutRelRb(read);
+    obj->close();
+    if (again != kept) {
+        std::fprintf(stderr, "xdata: read back differently\n--- held ---\n%s--- read ---\n%s", kept.c_str(),
+                     again.c_str());
+        std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -140,10 +210,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Reader in(data, size);
-    if (in.byte() & 1)
-        driveRecord(in);
-    else
-        driveList(in);
+    switch (in.byte() % 4) {
+    case 0: driveObject(in); break;
+    case 1:
+    case 3: driveRecord(in); break;
+    default: driveList(in); break;
+    }
     // Chains built freely: copies and text forms of every node must be safe too.
     resbuf* chain = makeChain(in);
     resbuf* copy = QzData::DuplicateResbufChain(chain);
