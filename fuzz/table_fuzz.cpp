@@ -7,74 +7,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 
 #include <host/arx.h>
-#include <host/rb/groupcode.h>
 #include <host/sim/sim.h>
 #include <qzbase/arxdbg/CArxDbgHandle.h>
-#include <qzbase/arxdbg/QzDataStatus.h>
 
 #include "fuzz_input.h"
+#include "memory_store.h"
 
 namespace {
 
 using fuzzing::Reader;
-
-// A storage container holding copies of the chains in memory.
-class MemoryStore : public QzData::CConArxDbg {
-public:
-    ~MemoryStore() override
-    {
-        for (auto& entry : chains_)
-            acutRelRb(entry.second);
-    }
-    Acad::ErrorStatus setData(const wchar_t* key, resbuf* data) const override
-    {
-        if (!key || !data)
-            return QzData::kQzDataFailed;
-        put(key, host::rb::copyChain(data));
-        return Acad::eOk;
-    }
-    Acad::ErrorStatus getData(const wchar_t* key, resbuf** data) const override
-    {
-        auto it = key ? chains_.find(key) : chains_.end();
-        if (it == chains_.end())
-            return Acad::eKeyNotFound;
-        *data = host::rb::copyChain(it->second);
-        return Acad::eOk;
-    }
-    Acad::ErrorStatus eraseData(const CStringArray& keys) const override
-    {
-        for (INT_PTR i = 0; i < keys.GetSize(); ++i)
-            eraseData(keys.GetAt(i).GetString());
-        return Acad::eOk;
-    }
-    Acad::ErrorStatus eraseData(const wchar_t* key) const override
-    {
-        auto it = key ? chains_.find(key) : chains_.end();
-        if (it != chains_.end()) {
-            acutRelRb(it->second);
-            chains_.erase(it);
-        }
-        return Acad::eOk;
-    }
-    // Stores chain under key (the store owns it; null stores nothing).
-    void put(const std::wstring& key, resbuf* chain) const
-    {
-        auto it = chains_.find(key);
-        if (it != chains_.end()) {
-            acutRelRb(it->second);
-            chains_.erase(it);
-        }
-        if (chain)
-            chains_[key] = chain;
-    }
-
-private:
-    mutable std::map<std::wstring, resbuf*> chains_;
-};
 
 class FuzzTable : public QzData::CArxDbgTableData {
 public:

@@ -1,6 +1,7 @@
 // The counts the host reports for the leak check (leak_check.h), by area: files and
 // resbufs (the Win32 layer), open objects (the database) and selection sets (the
-// editor). A test program takes the areas it links.
+// editor); and the allocation tracker of the companion libraries. A test program takes
+// the areas it links (QZ_LEAK_CHECK_DB, _ED, _TRACKER defined before the include).
 #pragma once
 
 #include <string>
@@ -13,6 +14,9 @@
 #endif
 #ifdef QZ_LEAK_CHECK_ED
 #include "host/sim/ed.h"
+#endif
+#ifdef QZ_LEAK_CHECK_TRACKER
+#include "companion/QZBaseOpr.h"
 #endif
 #include "host/sim/rb.h"
 #include "host/sim/win.h"
@@ -40,6 +44,16 @@ inline std::vector<LeakProbe> hostProbes()
 #endif
 #ifdef QZ_LEAK_CHECK_ED
     probes.push_back({"open selection sets", [] { return static_cast<long>(host::sim::openSelectionSets()); }});
+#endif
+#ifdef QZ_LEAK_CHECK_TRACKER
+    probes.push_back({"objects registered with the allocation tracker",
+                      [] { return static_cast<long>(CQZMemoryManager::Instance()->LiveCount()); },
+                      [] {
+                          std::string list;
+                          for (const auto& entry : CQZMemoryManager::Instance()->Entries())
+                              list += "\n  " + entry.file + ":" + std::to_string(entry.line);
+                          return list;
+                      }});
 #endif
     return probes;
 }
