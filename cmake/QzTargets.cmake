@@ -5,6 +5,8 @@
 #       one GoogleTest executable from every *_test.cpp below the given folders,
 #       registered with CTest test by test.
 
+include(GNUInstallDirs)
+
 if(QZ_SANITIZE)
   set(QZ_SANITIZE_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 endif()

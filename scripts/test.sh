@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
-# Builds and runs every test of one preset (default: "default"; "asan" for the
-# sanitizer build), then the checks against the independent DXF reader.
+# Builds one preset (default: "default"; "asan" for the sanitizer build), builds the
+# example module against that build's installed package and runs it, then runs every
+# test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"
 bash scripts/setup.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
+
+# The installed package, used as a module developer uses it: install to a temporary
+# prefix, build the example module's own project against it, run it in the installed
+# runner.
+bash scripts/package-check.sh "build/$preset"
+
 ctest --preset "$preset"
 
 # CI: bounded fuzz runs of every target under fuzz/, each seeded with its corpus kept in

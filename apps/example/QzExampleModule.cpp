@@ -1,5 +1,7 @@
 // An example sibling module: one command that draws through the library.
 //
+// Loaded by the host, its entry point registers the command QZEXAMPLE (group
+// QZEXAMPLE_COMMANDS) on the load message and removes it on the unload message.
 // QZEXAMPLE makes a line, a chain of three lines, a ray and three texts in the current
 // space, appends one more line to model space through CGUtilDb, notes the command in
 // the command log and reports on the command line.
@@ -9,7 +11,11 @@
 #include <qzbase/frame/QzErrLog.h>
 #include <qzbase/frame/QzTrack.h>
 
-extern "C" __attribute__((visibility("default"))) int QzExampleCommand()
+namespace {
+
+const wchar_t* const kGroup = L"QZEXAMPLE_COMMANDS";
+
+void QzExampleCommand()
 {
     int made = 0;
     AcDbObjectId id;
@@ -40,5 +46,23 @@ extern "C" __attribute__((visibility("default"))) int QzExampleCommand()
 
     QzCls::oth::CErrLog::Instance()->PrintCmdMsg(L"QZEXAMPLE");
     QzAcutPrintfPromp(L"\nQZEXAMPLE: %d entities made.", made);
-    return made;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void*)
+{
+    switch (message) {
+    case AcRx::kInitAppMsg:
+        if (acedRegCmds->addCommand(kGroup, L"QZEXAMPLE", L"QZEXAMPLE", ACRX_CMD_MODAL, QzExampleCommand) !=
+            Acad::eOk)
+            return AcRx::kRetError;
+        break;
+    case AcRx::kUnloadAppMsg:
+        acedRegCmds->removeGroup(kGroup);
+        break;
+    default:
+        break;
+    }
+    return AcRx::kRetOK;
 }

@@ -1,13 +1,22 @@
-// qzrunner: plays the host application for the library and an example sibling module.
+// qzrunner: plays the host application for the library and a sibling module.
+//
+//   qzrunner [<module file> [<command>]]
 //
 // It starts a host session, loads the library's shared object the way the host loads an
 // application module (process attach with the module's instance handle, then the load
-// message), loads the example sibling module and runs its command, lists what the
-// drawing holds and where the command log went, then sends the unload message and
-// detaches. It saves the drawing as a drawing file and says where. The library's module file is C:\QzSoft\bin\QzBase18_x64.arx in the host's
-// sandbox; that folder is where its logs go.
+// message), loads the sibling module the same way (its acrxEntryPoint gets the load
+// message and registers its commands with the host), runs the named command (QZEXAMPLE
+// unless another is named) from the host's command stack, lists what the drawing holds
+// and where the command log went, then sends both modules the unload message. It saves
+// the drawing as a drawing file and says where. Without a module file it runs the example
+// module built beside it.
+//
+// The library is the one installed beside the runner (<prefix>/lib) when there is one,
+// else the one of the build tree the runner was built in. Its module file is
+// C:\QzSoft\bin\QzBase18_x64.arx in the host's sandbox; that folder is where its logs go.
 #include <dlfcn.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -22,7 +31,6 @@ namespace {
 
 using DllMainFn = BOOL (*)(HINSTANCE, DWORD, void*);
 using EntryPointFn = AcRx::AppRetCode (*)(AcRx::AppMsgCode, void*);
-using CommandFn = int (*)();
 
 const wchar_t* const kModuleFile = L"C:\\QzSoft\\bin\\QzBase18_x64.arx";
 const wchar_t* const kModuleFolder = L"C:\\QzSoft\\bin\\";
@@ -118,14 +126,47 @@ void KeepCopy(const wchar_t* windowsPath, const char* name)
     std::printf("  kept as %s\n", path.c_str());
 }
 
+// The library installed beside the runner (QZ_INSTALLED_LIBRARY, relative to the runner's
+// folder) when it is there, else the one of the build tree.
+std::string LibraryFile()
+{
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n > 0) {
+        std::string dir(self, static_cast<std::size_t>(n));
+        dir.erase(dir.rfind('/') + 1);
+        const std::string installed = dir + QZ_INSTALLED_LIBRARY;
+        struct stat st;
+        if (stat(installed.c_str(), &st) == 0)
+            return installed;
+    }
+    return QZ_LIBRARY_FILE;
+}
+
+std::wstring Widen(const char* text)
+{
+    std::wstring out;
+    for (; *text; ++text)
+        out.push_back(static_cast<wchar_t>(static_cast<unsigned char>(*text)));
+    return out;
+}
+
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc > 3 || (argc > 1 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0))) {
+        std::fprintf(stderr, "usage: qzrunner [<module file> [<command>]]\n");
+        return 2;
+    }
+    const std::string moduleFile = argc > 1 ? argv[1] : QZ_EXAMPLE_FILE;
+    const std::wstring commandName = argc > 2 ? Widen(argv[2]) : L"QZEXAMPLE";
+
     host::sim::resetSession();
     const HINSTANCE module = host::sim::registerModule(kModuleFile);
 
-    void* library = dlopen(QZ_LIBRARY_FILE, RTLD_NOW | RTLD_GLOBAL);
+    const std::string libraryFile = LibraryFile();
+    void* library = dlopen(libraryFile.c_str(), RTLD_NOW | RTLD_GLOBAL);
     if (!library) {
         std::fprintf(stderr, "qzrunner: cannot load the library: %s\n", dlerror());
         return 1;
@@ -136,18 +177,29 @@ int main()
         return 1;
     dllMain(module, 1, nullptr);
     entryPoint(AcRx::kInitAppMsg, nullptr);
-    std::printf("loaded %s\n", Narrow(kModuleFile).c_str());
+    std::printf("loaded %s (%s)\n", Narrow(kModuleFile).c_str(), libraryFile.c_str());
 
-    void* sibling = dlopen(QZ_EXAMPLE_FILE, RTLD_NOW);
+    void* sibling = dlopen(moduleFile.c_str(), RTLD_NOW);
     if (!sibling) {
-        std::fprintf(stderr, "qzrunner: cannot load the example module: %s\n", dlerror());
+        std::fprintf(stderr, "qzrunner: cannot load the module: %s\n", dlerror());
         return 1;
     }
-    auto command = Symbol<CommandFn>(sibling, "QzExampleCommand");
-    if (!command)
+    auto siblingEntry = Symbol<EntryPointFn>(sibling, "acrxEntryPoint");
+    if (!siblingEntry)
         return 1;
-    std::printf("running QZEXAMPLE\n");
-    const int made = command();
+    siblingEntry(AcRx::kInitAppMsg, nullptr);
+    std::printf("loaded %s\n", moduleFile.c_str());
+    AcEdCommand* command = acedRegCmds->lookupGlobalCmd(commandName.c_str());
+    if (!command || !command->functionAddr()) {
+        std::fprintf(stderr, "qzrunner: the module registered no command %s\n", Narrow(commandName).c_str());
+        siblingEntry(AcRx::kUnloadAppMsg, nullptr);
+        entryPoint(AcRx::kUnloadAppMsg, nullptr);
+        dllMain(module, 0, nullptr);
+        dlclose(sibling);
+        return 1;
+    }
+    std::printf("running %s\n", Narrow(command->globalName()).c_str());
+    command->functionAddr()();
 
     std::printf("command line:%s\n", Narrow(host::sim::commandLine()).c_str());
     for (const std::wstring& alert : host::sim::shown(host::sim::Shown::Alert))
@@ -171,9 +223,10 @@ int main()
     if (saved == Acad::eOk)
         KeepCopy(drawing, "QzExample.dxf");
 
+    siblingEntry(AcRx::kUnloadAppMsg, nullptr);
     entryPoint(AcRx::kUnloadAppMsg, nullptr);
     dllMain(module, 0, nullptr);
     dlclose(sibling);
     std::printf("unloaded\n");
-    return made > 0 ? 0 : 1;
+    return 0;
 }

@@ -11,6 +11,7 @@
 #include "host/sim/db.h"
 #include "host/sim/sim.h"
 #include "host/sim/win.h"
+#include "host/win/hostname.h"
 
 HOST_RX_NO_CONS(AcDbHostApplicationServices, AcRxObject)
 
@@ -77,7 +78,7 @@ void AcDbHostApplicationServices::displayString(const ACHAR* text, int count) co
     host::sim::record(host::sim::Shown::CommandLine, std::wstring(text, n));
 }
 
-const ACHAR* AcDbHostApplicationServices::product() const { return L"AutoCAD"; }
+const ACHAR* AcDbHostApplicationServices::product() const { return host::kHostName; }
 
 namespace {
 AcDbHostApplicationServices* hostOwn()

@@ -14,6 +14,11 @@
 #include "host/sim/sim.h"
 #include "input_internal.h"
 
+namespace host::ui {
+bool runUserEvent(int event, host::ed::InputAnswer* out);
+void queueViewRightClick();
+}  // namespace host::ui
+
 namespace host::ed {
 
 struct Conditions {
@@ -38,12 +43,34 @@ bool nextAnswer(const ACHAR* prompt, InputAnswer& out)
 {
     host::sim::record(host::sim::Shown::Prompt, prompt ? prompt : L"");
     auto& q = inputState().queue;
+    // User events first go through the message loop; one may answer the prompt.
+    while (!q.empty() && q.front().kind == InputKind::Event) {
+        const int event = q.front().event;
+        q.pop_front();
+        if (host::ui::runUserEvent(event, &out))
+            return true;
+    }
     if (q.empty()) {
         host::sim::record(host::sim::Shown::Note,
                           std::wstring(L"no scripted input left for the prompt: ") + (prompt ? prompt : L""));
         return false;
     }
     out = q.front();
+    q.pop_front();
+    return true;
+}
+
+void queueAnswer(InputAnswer answer)
+{
+    inputState().queue.push_back(std::move(answer));
+}
+
+bool takeUserEvent(InputAnswer& event)
+{
+    auto& q = inputState().queue;
+    if (q.empty() || q.front().kind != InputKind::Event)
+        return false;
+    event = q.front();
     q.pop_front();
     return true;
 }
@@ -535,7 +562,7 @@ void inputEsc()
 
 void inputRightClick()
 {
-    inputEnter();
+    host::ui::queueViewRightClick();
 }
 
 void inputPick(AcDbObjectId entity, double x, double y, double z)

@@ -15,6 +15,7 @@
 #include "host/rb/resbuf.h"
 #include "host/sim/ed.h"
 #include "host/sim/sim.h"
+#include "host/win/hostname.h"
 
 namespace host::ed {
 namespace {
@@ -414,8 +415,8 @@ void addDefaults()
     addDatabaseVariables();
 
     // The host and the drawing's file.
-    addText(L"ACADVER", L"18.0s (LMS Tech)", true);
-    addText(L"PRODUCT", L"AutoCAD", true);
+    addText(L"ACADVER", L"18.0s", true);
+    addText(L"PRODUCT", host::kHostName, true);
     addText(L"PLATFORM", L"Microsoft Windows NT Version 6.1 (x64)", true);
     addText(L"ACADPREFIX", (install + L"support;" + install + L"fonts;" + install + L"help;").c_str(),
             true);

@@ -14,6 +14,7 @@
 
 #include "host/rx/detail/define.h"
 #include "host/sim/sim.h"
+#include "host/win/hostname.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ AcRxClass* host::rx::hostClass(const ACHAR* name, AcRxClass* parent, AcRxClass::
     AcRxDictionary* dict = acrxClassDictionaryPtr();
     if (AcRxClass* existing = static_cast<AcRxClass*>(dict->at(name)))
         return existing;
-    AcRxClass* cls = new AcRxClass(name, parent ? parent->name() : nullptr, cons, dxfName, L"AutoCAD", 0, nullptr);
+    AcRxClass* cls = new AcRxClass(name, parent ? parent->name() : nullptr, cons, dxfName, host::kHostName, 0, nullptr);
     cls->linkParent(parent);
     dict->atPut(name, cls);
     allClasses().push_back(cls);

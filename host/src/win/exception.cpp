@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/sim/sim.h"
+#include "host/win/archive.h"
 #include "host/win/error.h"
 #include "host/win/msgbox.h"
 
@@ -58,6 +59,20 @@ BOOL copyMessage(const std::wstring& text, LPTSTR out, UINT size, PUINT help)
     std::wmemcpy(out, text.data(), n);
     out[n] = L'\0';
     return TRUE;
+}
+
+// The message with %1 replaced by the file's name ("an unnamed file" without one), its
+// first letter in capitals when the name opens it.
+std::wstring withFileName(const wchar_t* message, const CString& fileName)
+{
+    std::wstring text = message;
+    const std::wstring name = fileName.IsEmpty() ? L"an unnamed file" : fileName.str();
+    const std::size_t at = text.find(L"%1");
+    if (at != std::wstring::npos)
+        text.replace(at, 2, name);
+    if (!text.empty() && text[0] == L'a' && at == 0)
+        text[0] = L'A';
+    return text;
 }
 
 }  // namespace
@@ -161,14 +176,7 @@ BOOL CFileException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnH
         L"An attempt was made to access %1 past its end.",
     };
     int cause = (m_cause >= none && m_cause <= endOfFile) ? m_cause : genericException;
-    std::wstring text = texts[cause];
-    std::wstring name = m_strFileName.IsEmpty() ? L"an unnamed file" : m_strFileName.str();
-    std::size_t at = text.find(L"%1");
-    if (at != std::wstring::npos)
-        text.replace(at, 2, name);
-    if (!text.empty() && text[0] == L'a' && at == 0)
-        text[0] = L'A';
-    return copyMessage(text, lpszError, nMaxError, pnHelpContext);
+    return copyMessage(withFileName(texts[cause], m_strFileName), lpszError, nMaxError, pnHelpContext);
 }
 
 void AfxThrowFileException(int cause, LONG lOsError, LPCTSTR lpszFileName)
@@ -179,4 +187,32 @@ void AfxThrowFileException(int cause, LONG lOsError, LPCTSTR lpszFileName)
 void AfxThrowInvalidArgException()
 {
     throwOwned(new CInvalidArgException());
+}
+
+// ---- CArchiveException (host/win/archive.h) ---------------------------------------------
+
+CArchiveException::CArchiveException(int cause, LPCTSTR lpszArchiveName)
+    : m_cause(cause), m_strFileName(lpszArchiveName)
+{
+}
+
+BOOL CArchiveException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
+{
+    static const wchar_t* const texts[] = {
+        L"No error occurred.",
+        L"An unknown error occurred while accessing %1.",
+        L"An attempt was made to write to %1 while it was being read.",
+        L"An attempt was made to access %1 past its end.",
+        L"An attempt was made to read from %1 while it was being written.",
+        L"%1 has an incorrect format.",
+        L"%1 contains an unexpected object.",
+        L"%1 contains an incorrect schema.",
+    };
+    int cause = (m_cause >= none && m_cause <= badSchema) ? m_cause : genericException;
+    return copyMessage(withFileName(texts[cause], m_strFileName), lpszError, nMaxError, pnHelpContext);
+}
+
+void AfxThrowArchiveException(int cause, LPCTSTR lpszArchiveName)
+{
+    throwOwned(new CArchiveException(cause, lpszArchiveName));
 }

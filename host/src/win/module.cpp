@@ -10,6 +10,7 @@
 
 #include "host/sim/sim.h"
 #include "host/sim/win.h"
+#include "host/win/hostname.h"
 #include "paths.h"
 
 struct HINSTANCE__ {
@@ -19,10 +20,8 @@ struct HINSTANCE__ {
 
 namespace {
 
-const wchar_t kHostPath[] = L"C:\\Program Files\\Autodesk\\AutoCAD 2010\\acad.exe";
-
 struct Modules {
-    Modules() { records.push_back({kHostPath, true}); }
+    Modules() { records.push_back({host::kHostProgramPath, true}); }
     std::mutex lock;
     std::deque<HINSTANCE__> records;  // stable addresses; records[0] is the host
 };
@@ -79,7 +78,7 @@ HINSTANCE__* find(HMODULE h)
 
 const wchar_t* host::win::detail::hostModuleFile()
 {
-    return kHostPath;
+    return host::kHostProgramPath;
 }
 
 DWORD GetModuleFileNameW(HMODULE hModule, LPWSTR lpFilename, DWORD nSize)

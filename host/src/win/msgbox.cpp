@@ -10,6 +10,7 @@
 #include "ansi.h"
 #include "host/sim/sim.h"
 #include "host/sim/win.h"
+#include "host/win/hostname.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ int MessageBoxW(HWND, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType)
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT)
 {
-    return show(lpszText ? lpszText : L"", L"AutoCAD", nType);
+    return show(lpszText ? lpszText : L"", host::kHostName, nType);
 }
 
 int AfxMessageBox(UINT, UINT, UINT)

@@ -67,8 +67,7 @@ TEST_F(Modules, NullModuleIsTheHostApplication)
 {
     wchar_t buf[MAX_PATH];
     DWORD n = GetModuleFileNameW(nullptr, buf, MAX_PATH);
-    ASSERT_GT(n, 0u);
-    EXPECT_EQ(std::wstring(buf).substr(n - 9), L"\\acad.exe");
+    EXPECT_EQ(std::wstring(buf, n), host::kHostProgramPath);
     EXPECT_EQ(GetModuleHandleW(nullptr), host::sim::hostModule());
 }
 
@@ -76,7 +75,8 @@ TEST_F(Modules, ALoadedModulesFolderExists)
 {
     host::sim::registerModule(L"C:\\QzSoft\\bin\\QzBase18_x64.arx");
     EXPECT_EQ(GetFileAttributesW(L"C:\\QzSoft\\bin"), static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
-    EXPECT_EQ(GetFileAttributesW(L"C:\\Program Files\\Autodesk\\AutoCAD 2010"),
+    const std::wstring program = host::kHostProgramPath;
+    EXPECT_EQ(GetFileAttributesW(program.substr(0, program.rfind(L'\\')).c_str()),
               static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
 }
 

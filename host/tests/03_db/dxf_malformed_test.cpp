@@ -106,7 +106,9 @@ TEST_F(DxfMalformed, DamageIsRefusedWithItsOwnStatus)
          Acad::eDwgObjectImproperlyRead},
         {"not a drawing at all", "hello\r\nworld\r\n", Acad::eNotADrawingFile},
         {"empty text", "", Acad::eNotADrawingFile},
-        {"binary drawing", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22), Acad::eNotADrawingFile},
+        {"binary drawing", std::string("QzHostCAD Binary DXF\r\n\x1a\0\x00\x09", 26), Acad::eNotADrawingFile},
+        {"a NUL in the first line", std::string("  0\0\r\nSECTION\r\n", 16), Acad::eNotADrawingFile},
+        {"a control byte in the first line", "\x01\x02 0\r\nSECTION\r\n", Acad::eNotADrawingFile},
     };
     (void)xrec;
     for (const Case& c : cases)

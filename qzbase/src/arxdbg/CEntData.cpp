@@ -5,7 +5,7 @@ CEntData::CEntData() : m_nFirst(0), ComID(0) {}
 
 CEntData::~CEntData() = default;
 
-CEntData* CEntData::CreateObject() { return new CEntData; }
+IMPLEMENT_DYNCREATE(CEntData, CObject)
 
 int CEntData::CheckExDictIsValid(resbuf* chain)
 {

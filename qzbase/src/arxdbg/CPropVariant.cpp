@@ -356,7 +356,7 @@ int CPropVariant::GetPrintStr(CString& out) const
 
 // ---- CPropVariants -----------------------------------------------------------------------
 
-CPropVariants::CPropVariants() = default;
+CPropVariants::CPropVariants() : m_map(10) {}
 
 CPropVariants::CPropVariants(const CPropVariants& other) : CPropVariants() { *this = other; }
 
@@ -366,8 +366,12 @@ void CPropVariants::operator=(const CPropVariants& other)
 {
     if (&other == this)
         return;
-    for (const Map::value_type& entry : other.m_map)
-        Put(entry.first, new CPropVariant(*entry.second));
+    for (POSITION pos = other.m_map.GetStartPosition(); pos;) {
+        CString key;
+        CPropVariant* value = nullptr;
+        other.m_map.GetNextAssoc(pos, key, value);
+        Put(key, new CPropVariant(*value));
+    }
 }
 
 void CPropVariants::Release() {}
@@ -375,7 +379,8 @@ void CPropVariants::Release() {}
 void CPropVariants::Put(const CString& key, CPropVariant* variant)
 {
     Remove(key);
-    m_map[key] = QZ_TRACK(variant);
+    CPropVariant* tracked = QZ_TRACK(variant);
+    m_map.SetAt(key, tracked);
 }
 
 #define QZ_ADD_VALUE_(Type, Setter)                             \
@@ -403,46 +408,48 @@ QZ_ADD_VALUE_(CString, SetAsString)
 int CPropVariants::GetValue(CString key, CPropVariant*& value)
 {
     value = nullptr;
-    Map::iterator it = m_map.find(key);
-    if (it == m_map.end())
-        return 0;
-    value = it->second;
-    return 1;
+    return m_map.Lookup(key, value) ? 1 : 0;
 }
 
 void CPropVariants::Remove(CString key)
 {
-    Map::iterator it = m_map.find(key);
-    if (it == m_map.end())
+    CPropVariant* value = nullptr;
+    if (!m_map.Lookup(key, value))
         return;
-    QZ_UNTRACK(it->second);
-    delete it->second;
-    m_map.erase(it);
+    m_map.RemoveKey(key);
+    QZ_UNTRACK(value);
+    delete value;
 }
 
 void CPropVariants::RemoveAll()
 {
     Release();
-    for (Map::value_type& entry : m_map) {
-        QZ_UNTRACK(entry.second);
-        delete entry.second;
+    for (POSITION pos = m_map.GetStartPosition(); pos;) {
+        CString key;
+        CPropVariant* value = nullptr;
+        m_map.GetNextAssoc(pos, key, value);
+        QZ_UNTRACK(value);
+        delete value;
     }
-    m_map.clear();
+    m_map.RemoveAll();
 }
 
 void CPropVariants::TraceKeys()
 {
     CString line;
     CString printed;
-    for (const Map::value_type& entry : m_map) {
-        if (entry.second->GetPrintStr(printed) == 1)
-            line.Format(L"\n 关键字:<<%s>>, 值:<<%s>>", entry.first.GetString(), printed.GetString());
+    for (POSITION pos = m_map.GetStartPosition(); pos;) {
+        CString key;
+        CPropVariant* value = nullptr;
+        m_map.GetNextAssoc(pos, key, value);
+        if (value->GetPrintStr(printed) == 1)
+            line.Format(L"\n 关键字:<<%s>>, 值:<<%s>>", key.GetString(), printed.GetString());
         else
-            line.Format(L"关键字:<<%s>>取打印值字符串出错!", entry.first.GetString());
+            line.Format(L"关键字:<<%s>>取打印值字符串出错!", key.GetString());
         acutPrintf(L"%s", line.GetString());
         QZERROR::PrintInfo(line, 1);
     }
-    line.Format(L"\n 累计参数个数:<%d>", static_cast<int>(m_map.size()));
+    line.Format(L"\n 累计参数个数:<%d>", static_cast<int>(m_map.GetCount()));
     acutPrintf(L"%s", line.GetString());
     QZERROR::PrintInfo(line, 1);
 }
@@ -495,9 +502,12 @@ int GetValueFromVariants(CPropVariants& bag, const CString& key, CString& out)
 {
     // Walks the map and compares each key exactly.
     const CPropVariants::Map& map = *static_cast<const CPropVariants::Map*>(bag.GetVarinatMapBuffer());
-    for (const CPropVariants::Map::value_type& entry : map) {
-        if (entry.first == key) {
-            out = entry.second->GetAsString();
+    for (POSITION pos = map.GetStartPosition(); pos;) {
+        CString stored;
+        CPropVariant* value = nullptr;
+        map.GetNextAssoc(pos, stored, value);
+        if (stored == key) {
+            out = value->GetAsString();
             return 1;
         }
     }

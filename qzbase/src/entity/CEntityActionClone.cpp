@@ -135,8 +135,9 @@ bool CEntityAction::BreakMText(QzArray<AcDbText*>& texts, const AcDbMText* mtext
     for (void* p : pieces) {
         auto* piece = static_cast<AcDbEntity*>(p);
         // Only texts go into the text array; anything else would be a wrong pointer there.
+        // The texts are the caller's, not registered with the allocation tracker.
         if (AcDbText* text = AcDbText::cast(piece))
-            texts.append(QZ_TRACK(text));
+            texts.append(text);
         else
             delete piece;
     }

@@ -12,6 +12,7 @@
 #include "qzbase/frame/QzBaseConfig.h"
 #include "qzbase/editor/QzEdGuardZoom.h"
 #include "qzbase/editor/QzPtInputOffset.h"
+#include "qzbase/editor/QzWinMsgFilter.h"
 
 namespace {
 HINSTANCE s_hInstance = nullptr;
@@ -31,6 +32,7 @@ void ReleaseModuleServices()
     // which that report brings back; it is released once more after it.
     CQzAcDbOpenActionManage::Release();
     QzCls::oth::CErrLog::Release();
+    QzCls::cad::CCtrlAltMouse::Release();        // Ctrl+Alt filter, last
 }
 }  // namespace
 

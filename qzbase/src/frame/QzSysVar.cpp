@@ -37,9 +37,11 @@ Acad::ErrorStatus readPoint(const wchar_t* name, double xyz[3])
 Acad::ErrorStatus getSysVar(const wchar_t* name, int& value)
 {
     resbuf rb;
-    if (!readVar(name, rb, RTSHORT))
+    // A 16-bit variable, or one the host holds as a 32-bit value (what setSysVar writes
+    // for an int outside the 16-bit range), which always fits an int.
+    if (!readVar(name, rb, RTSHORT, RTLONG))
         return Acad::eInvalidInput;
-    value = rb.resval.rint;
+    value = rb.restype == RTLONG ? static_cast<int>(rb.resval.rlong) : rb.resval.rint;
     return Acad::eOk;
 }
 

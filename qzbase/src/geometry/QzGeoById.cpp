@@ -445,10 +445,11 @@ int GetDividPtArrOfArc(const AcDbObjectId& id, int n, AcGePoint3dArray& points)
     try {
         AcGePoint3d start, end;
         double bulge = 0.0;
-        if (n < 1 || !ArcPath(id, start, end, bulge))
+        if (!ArcPath(id, start, end, bulge))
             return 0;
+        // Replaced like every count replaces it, a count below 1 included (which fails).
         points.setLogicalLength(0);
-        return GetDividPtArrOfPlSeg(start, end, bulge, n, points);
+        return n < 1 ? 0 : GetDividPtArrOfPlSeg(start, end, bulge, n, points);
     } catch (...) {
         QzAcutPrintfErrMsg(L"\n FILE:QzGeoById GetDividPtArrOfArc");
         return 0;

@@ -84,9 +84,11 @@ int CGeoPlan::GetAngle(double& angle)
         const AcGePlane reference(AcGePoint3d(0.0, 100.0, 0.0), AcGePoint3d(100.0, 0.0, 0.0), AcGePoint3d::kOrigin);
         const AcGePlane plane(m_pt1, m_pt2, m_pt3);
         double a = reference.normal().angleTo(plane.normal());
-        // Normals pointing opposite ways describe the same tilt.
+        // The reference normal points down. A plane whose normal points up (its defining
+        // points run counter-clockwise in plan) answers its tilt negated, in (-pi/2, 0];
+        // one whose normal points down answers it as it is, in [0, pi/2].
         if (a > kHalfPi)
-            a = kPi - a;
+            a -= kPi;
         angle = a;
         return 1;
     } catch (...) {

@@ -106,6 +106,25 @@ TEST_F(SysVarTest, RefusedWritesAnswerInvalidInput)
     EXPECT_EQ(1, Short(L"CMDECHO"));
 }
 
+// What setSysVar writes for an int outside 16 bits (a 32-bit value) reads back into an int.
+TEST_F(SysVarTest, RegressionThirtyTwoBitVariableReadsBackIntoAnInt)
+{
+    resbuf value{};
+    value.restype = RTLONG;
+    value.resval.rlong = 5;
+    host::sim::defineVar(L"QZLONGVAR", value, false);
+    int got = -1;
+    EXPECT_EQ(Acad::eOk, getSysVar(L"QZLONGVAR", got));
+    EXPECT_EQ(5, got);
+    for (int v : {70000, -40000, 2147483647}) {
+        ASSERT_EQ(Acad::eOk, setSysVar(L"QZLONGVAR", v)) << v;
+        got = -1;
+        EXPECT_EQ(Acad::eOk, getSysVar(L"QZLONGVAR", got)) << v;
+        EXPECT_EQ(v, got);
+    }
+    host::sim::removeVar(L"QZLONGVAR");
+}
+
 // An int that does not fit in 16 bits must not be set as the wrapped number (70000
 // would become 4464).
 TEST_F(SysVarTest, IntegerOutsideTheSixteenBitRangeIsNotWrapped)

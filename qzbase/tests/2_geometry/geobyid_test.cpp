@@ -396,8 +396,14 @@ TEST_F(GeoById, DownwardArcPathFromItsStartPointRunsThroughTheHostsOwnMiddle)
     AcGePoint3d mid = kSentinelPt;
     EXPECT_EQ(QzFun::geo::GetMidPtOfArc(Line(0, 0, 1, 0), mid), 0);
     EXPECT_EQ(mid, kSentinelPt);
+}
+
+TEST_F(GeoById, RegressionDividingAnArcIntoNoPiecesClearsTheArray)
+{
     AcGePoint3dArray pts;
+    pts.append(kSentinelPt);
     EXPECT_EQ(QzFun::geo::GetDividPtArrOfArc(Arc(1, 0, kPi), 0, pts), 0);
+    EXPECT_EQ(pts.length(), 0) << "no old points are left behind";
 }
 
 TEST_F(GeoById, CurvesBecomePointAndBulgePaths)

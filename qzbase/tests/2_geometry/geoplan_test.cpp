@@ -43,8 +43,10 @@ TEST(GeoPlan, SlopedPlaneRisesTowardsTheSidePoint)
     ExpectNear(other, P3(4, -2, -2), "point on the far side");
 }
 
-// The tilt is the same whichever way round the defining points run.
-TEST(GeoPlan, RegressionTiltDoesNotDependOnThePointOrder)
+// The tilt's size is the same whichever way round the defining points run; its sign
+// tells which way they run: negative when they run counter-clockwise in plan (the
+// plane's normal points up, against the downward reference normal).
+TEST(GeoPlan, TiltIsSignedByTheWayTheDefiningPointsRun)
 {
     struct Case {
         const char* name;
@@ -53,8 +55,8 @@ TEST(GeoPlan, RegressionTiltDoesNotDependOnThePointOrder)
     } cases[] = {
         {"level, counter-clockwise", P3(0, 0, 5), P3(1, 0, 5), P3(0, 1, 5), 0.0},
         {"level, clockwise", P3(0, 0, 5), P3(0, 1, 5), P3(1, 0, 5), 0.0},
-        {"30 degrees, one way", P3(0, 0, 0), P3(10, 0, 0), P3(0, 1, std::tan(kPi / 6)), kPi / 6},
-        {"30 degrees, the other way", P3(10, 0, 0), P3(0, 0, 0), P3(0, 1, std::tan(kPi / 6)), kPi / 6},
+        {"30 degrees, counter-clockwise", P3(0, 0, 0), P3(10, 0, 0), P3(0, 1, std::tan(kPi / 6)), -kPi / 6},
+        {"30 degrees, clockwise", P3(10, 0, 0), P3(0, 0, 0), P3(0, 1, std::tan(kPi / 6)), kPi / 6},
     };
     for (const Case& c : cases) {
         CGeoPlan plan;
@@ -63,6 +65,15 @@ TEST(GeoPlan, RegressionTiltDoesNotDependOnThePointOrder)
         EXPECT_EQ(plan.GetAngle(angle), 1) << c.name;
         EXPECT_NEAR(angle, c.tilt, 1e-12) << c.name;
     }
+    // A slope given towards the left of its line gives counter-clockwise points.
+    CGeoPlan sloped;
+    ASSERT_EQ(sloped.InitData(P3(0, 0, 0), P3(10, 0, 0), kPi / 4, P3(5, 3, 7)), 1);
+    double angle = 0.0;
+    EXPECT_EQ(sloped.GetAngle(angle), 1);
+    EXPECT_NEAR(angle, -kPi / 4, 1e-12);
+    ASSERT_EQ(sloped.InitData(P3(0, 0, 0), P3(10, 0, 0), kPi / 4, P3(5, -3, 7)), 1);
+    EXPECT_EQ(sloped.GetAngle(angle), 1);
+    EXPECT_NEAR(angle, kPi / 4, 1e-12);
 }
 
 TEST(GeoPlan, RegressionRefusedDefinitionsLeaveThePlaneAsItWas)

@@ -216,6 +216,19 @@ TEST_F(EntityClone, MultiLineTextBreaksIntoItsLinesAsTexts)
     texts.deleteAll();
 }
 
+TEST_F(EntityClone, RegressionMultilineTextPiecesAreNotRegisteredWithTheTracker)
+{
+    AcDbMText mtext;
+    mtext.setTextHeight(2.0);
+    mtext.setContents(L"a\\Pb");
+    const int before = Tracked();
+    QzArray<AcDbText*> texts;
+    ASSERT_TRUE(CEntityAction::BreakMText(texts, &mtext));
+    ASSERT_EQ(texts.length(), 2);
+    EXPECT_EQ(Tracked(), before);
+    texts.deleteAll();
+}
+
 TEST_F(EntityClone, PolylineBreaksIntoTrackedLinesAndArcs)
 {
     AcDbPolyline* polyline = NewPolyline();

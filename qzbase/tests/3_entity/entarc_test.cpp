@@ -409,6 +409,34 @@ TEST_F(EntArc, RegressionAppendOntoAnExistingLayerKeepsItsColour)
     layer->close();
 }
 
+TEST_F(EntArc, RegressionAppendOntoAFrozenLayerThawsIt)
+{
+    AcDbObjectId first;
+    ASSERT_EQ(CGUtilDb::append(QZ_TRACK(new AcDbLine(P3(0, 0, 0), P3(1, 0, 0))), CString(L"Hidden"), first), 1);
+    {
+        AcDbLayerTable* table = nullptr;
+        ASSERT_EQ(Db()->getLayerTable(table, AcDb::kForRead), Acad::eOk);
+        AcDbLayerTableRecord* layer = nullptr;
+        ASSERT_EQ(table->getAt(L"Hidden", layer, AcDb::kForWrite), Acad::eOk);
+        table->close();
+        AcCmColor green;
+        green.setColorIndex(3);
+        layer->setColor(green);
+        layer->setIsFrozen(true);
+        layer->setIsOff(true);
+        layer->close();
+    }
+    AcDbObjectId second;
+    ASSERT_EQ(CGUtilDb::append(QZ_TRACK(new AcDbLine(P3(0, 0, 0), P3(2, 0, 0))), CString(L"Hidden"), second), 1);
+    EXPECT_EQ(LayerOf(second), CString(L"Hidden"));
+    AcDbLayerTableRecord* layer = OpenLayer(L"Hidden");
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FALSE(layer->isFrozen()) << "thawed";
+    EXPECT_TRUE(layer->isOff()) << "its other states stay";
+    EXPECT_EQ(layer->color().colorIndex(), 3) << "its colour stays";
+    layer->close();
+}
+
 TEST_F(EntArc, AppendOntoALayerRefusals)
 {
     AcDbObjectId id = Sentinel();

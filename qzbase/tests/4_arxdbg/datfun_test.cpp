@@ -310,7 +310,9 @@ TEST_F(DatFun, EntDataTakesAChainWhoseFirstTwoNodesHoldCode90)
         {"70 then 90", [] { return acutBuildList(70, 1, 90, 2, 0); }, 0},
         {"null", []() -> resbuf* { return nullptr; }, 0},
     };
-    std::unique_ptr<CEntData> data(CEntData::CreateObject());
+    std::unique_ptr<CObject> made(CEntData::CreateObject());
+    CEntData* data = dynamic_cast<CEntData*>(made.get());
+    ASSERT_NE(nullptr, data);
     for (const ChainCase& c : cases) {
         resbuf* chain = c.make();
         EXPECT_EQ(c.valid, data->CheckExDictIsValid(chain)) << c.name;
@@ -323,6 +325,72 @@ TEST_F(DatFun, EntDataTakesAChainWhoseFirstTwoNodesHoldCode90)
         EXPECT_EQ(1, result);
     EXPECT_EQ("", XdataOf(line_)) << "the base class stores nothing";
     EXPECT_EQ("(none)", ExtDictKeys(line_));
+}
+
+}  // namespace
+
+// A data class of a calling module, made by name as the host's class list finds it.
+class QzTestWallData : public CEntData {
+    DECLARE_DYNCREATE(QzTestWallData)
+
+public:
+    int AddToXData(AcDbObjectId) override { return 7; }
+};
+IMPLEMENT_DYNCREATE(QzTestWallData, CEntData)
+
+namespace {
+
+TEST_F(DatFun, EntDataIsADynamicallyCreatedFrameworkClass)
+{
+    CRuntimeClass* cls = RUNTIME_CLASS(CEntData);
+    ASSERT_NE(nullptr, cls);
+    EXPECT_STREQ("CEntData", cls->m_lpszClassName);
+    EXPECT_EQ(0xFFFFu, cls->m_wSchema);
+    EXPECT_EQ(static_cast<int>(sizeof(CEntData)), cls->m_nObjectSize);
+    EXPECT_EQ(RUNTIME_CLASS(CObject), cls->m_pBaseClass);
+    EXPECT_EQ(cls, CEntData::GetThisClass());
+
+    std::unique_ptr<CObject> byName(CRuntimeClass::CreateObject("CEntData"));
+    ASSERT_NE(nullptr, byName) << "the library's class is in the host's class list";
+    EXPECT_EQ(cls, byName->GetRuntimeClass());
+    EXPECT_TRUE(byName->IsKindOf(RUNTIME_CLASS(CObject)));
+    EXPECT_FALSE(byName->IsSerializable());
+    EXPECT_EQ(0, static_cast<CEntData*>(byName.get())->GetComID());
+
+    // A derived class of a calling module answers its own class and is a CEntData.
+    std::unique_ptr<CObject> derived(RUNTIME_CLASS(QzTestWallData)->CreateObject());
+    ASSERT_NE(nullptr, derived);
+    EXPECT_TRUE(derived->IsKindOf(RUNTIME_CLASS(CEntData)));
+    EXPECT_TRUE(RUNTIME_CLASS(QzTestWallData)->IsDerivedFrom(cls));
+    EXPECT_FALSE(cls->IsDerivedFrom(RUNTIME_CLASS(QzTestWallData)));
+    CEntData* data = static_cast<CEntData*>(derived.get());
+    EXPECT_EQ(7, data->AddToXData(line_));
+    EXPECT_EQ(1, data->ReadFromXData(line_)) << "what the derived class leaves is the base's";
+}
+
+TEST_F(DatFun, EntDataSerializesNothingAndDumpsItsClassName)
+{
+    CEntData data;
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        data.Serialize(ar);
+    }
+    EXPECT_EQ(0u, file.GetLength()) << "the base class has no data of its own to store";
+    file.SeekToBegin();
+    {
+        CArchive ar(&file, CArchive::load);
+        data.Serialize(ar);
+    }
+    data.AssertValid();
+
+    host::sim::clearShown();
+    afxDump << &data;
+    const std::vector<std::wstring> lines = host::sim::shown(host::sim::Shown::DebugOutput);
+    std::wstring dumped;
+    for (const std::wstring& line : lines)
+        dumped += line;
+    EXPECT_EQ(0u, dumped.find(L"a CEntData at $")) << std::string(dumped.begin(), dumped.end());
 }
 
 }  // namespace

@@ -256,4 +256,38 @@ TEST_F(PropVariant, TraceKeysListsEveryEntryAndTheCount)
               host::sim::commandLine());
 }
 
+TEST_F(PropVariant, TheMapBufferIsTheBagsOwnMapOfKeyToValue)
+{
+    CPropVariants bag;
+    bag.AddValue(L"count", 3);
+    bag.AddValue(L"name", CString(L"轴线"));
+    bag.AddValue(L"Name", 1.5);
+    auto* map = static_cast<CPropVariants::Map*>(bag.GetVarinatMapBuffer());
+    ASSERT_NE(nullptr, map);
+    EXPECT_EQ(3, map->GetCount());
+    CPropVariant* value = nullptr;
+    ASSERT_TRUE(map->Lookup(L"name", value));
+    EXPECT_EQ(CString(L"轴线"), value->GetAsString());
+    CPropVariant* held = nullptr;
+    bag.GetValue(L"name", held);
+    EXPECT_EQ(held, value) << "the map holds the bag's own variants";
+
+    int walked = 0;
+    for (POSITION pos = map->GetStartPosition(); pos;) {
+        CString key;
+        CPropVariant* v = nullptr;
+        map->GetNextAssoc(pos, key, v);
+        CPropVariant* byKey = nullptr;
+        EXPECT_EQ(1, bag.GetValue(key, byKey));
+        EXPECT_EQ(byKey, v) << key.GetString();
+        ++walked;
+    }
+    EXPECT_EQ(3, walked);
+
+    bag.Remove(L"count");
+    EXPECT_EQ(2, map->GetCount()) << "the bag's changes show in its map";
+    bag.RemoveAll();
+    EXPECT_TRUE(map->IsEmpty());
+}
+
 }  // namespace

@@ -42,7 +42,7 @@ public:
     virtual ProdIdCode prodcode() const { return kProd_ACAD; }
     // The host's internal services; this host has none (null).
     virtual AcadInternalServices* acadInternalServices() { return nullptr; }
-    // The product's name, "AutoCAD".
+    // The host application's name (host::kHostName).
     virtual const ACHAR* product() const;
 };
 

@@ -1,8 +1,8 @@
 // Pixel geometry (POINT, RECT and the framework's CPoint and CRect) and the host's
 // drawing window with the Win32 queries the library makes of it.
 //
-// The drawing window is the only window this part of the host knows; the window queries
-// answer FALSE for any other handle.
+// The window queries work on every window of the host's window model (host/ui/msg.h);
+// they answer FALSE for a handle that names no window.
 #pragma once
 
 #include "host/win/types.h"
@@ -44,8 +44,8 @@ public:
     operator LPRECT() { return this; }
 };
 
-// The host's document (drawing) window; null when the host shows no document.
-// The host owns the window.
+// The host's document (drawing) window, the drawing view's; null when the host shows
+// no document. The host owns the window.
 HWND adsw_acadDocWnd();
 
 // Screen rectangle of the window (pixels). FALSE, rect untouched, for an unknown window.

@@ -54,7 +54,7 @@
 // the next scripted answer, else the box's default button. A null text shows an empty
 // one; a null caption is "Error", as the system shows it.
 int MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType);
-// The framework's box with the application's name as caption ("AutoCAD").
+// The framework's box with the application's name as caption (host::kHostName).
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 // A box whose text is a string resource: not built, answers 0 (the failure of a box).
 int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = UINT(-1));

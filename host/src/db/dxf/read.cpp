@@ -118,12 +118,29 @@ private:
         std::string_view h5, h105;               // the first code-5 and code-105 values
     };
 
+    // A binary drawing file: a NUL or control byte (tab and line ends aside) in its first
+    // two lines. A binary file's banner line is followed at once by an end-of-text byte
+    // and a NUL; a text file's first pair (a group code and its value) has none.
+    static bool looksBinary(std::string_view bytes)
+    {
+        std::size_t lineEnds = 0;
+        for (char c : bytes) {
+            const unsigned char u = static_cast<unsigned char>(c);
+            if (u == '\n') {
+                if (++lineEnds == 2)
+                    return false;
+            } else if (u < 0x20 && u != '\t' && u != '\r') {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // The first pass: every pair read once, without keeping them, each record placed in
     // its section as soon as it is complete; the text ends at "EOF".
     Acad::ErrorStatus tokenize()
     {
-        static const char kBinary[] = "AutoCAD Binary DXF";
-        if (m_bytes.size() >= sizeof kBinary - 1 && m_bytes.substr(0, sizeof kBinary - 1) == kBinary)
+        if (looksBinary(m_bytes))
             return Acad::eNotADrawingFile;
         TagReader r(m_bytes);
         m_records.reserve(m_bytes.size() / 256 + 16);

@@ -1,23 +1,24 @@
 // CEntData: the base of the classes of data that calling modules keep on entities.
 // Derived classes override the storage operations; the base ones do nothing.
 //
-// The class is meant to derive from the framework's CObject with the dynamically
-// created runtime class "CEntData" (GetRuntimeClass, GetThisClass, Serialize,
-// AssertValid, Dump); the host's framework subset has no CObject yet, so for now the
-// class stands alone and CreateObject hands out a CEntData.
+// The class derives from the framework's CObject with the dynamically created runtime
+// class "CEntData" (schema 0xFFFF, base class CObject): GetRuntimeClass, GetThisClass,
+// Serialize, AssertValid and Dump are CObject's, and CreateObject makes a CEntData.
 #pragma once
 
+#include <host/afx.h>
 #include <host/arx.h>
 
 #include "qzbase/frame/QzExport.h"
 
-class QZBASE_API CEntData {
+class QZBASE_API CEntData : public CObject {
+    // CreateObject (): a new CEntData as a CObject*, which the caller deletes (the
+    // dynamic-creation entry); GetThisClass, GetRuntimeClass: the "CEntData" class.
+    DECLARE_DYNCREATE(CEntData)
+
 public:
     CEntData();
-    virtual ~CEntData();
-
-    // A new CEntData, which the caller deletes (the dynamic-creation entry).
-    static CEntData* CreateObject();
+    ~CEntData() override;
 
     int GetComID() const { return ComID; }
 

@@ -8,7 +8,6 @@
 // the same way. Pointers handed out by the getters stay the variant's.
 #pragma once
 
-#include <map>
 
 #include <companion/QzArray.h>
 #include <companion/QzCADBase.h>
@@ -137,7 +136,8 @@ private:
 
 class QZBASE_API CPropVariants {
 public:
-    typedef std::map<CString, CPropVariant*> Map;
+    // Key text to value; the bag owns every value in it.
+    typedef CMap<CString, LPCWSTR, CPropVariant*, CPropVariant*&> Map;
 
     CPropVariants();
     // An empty bag that then takes copies of other's entries.
@@ -171,7 +171,8 @@ public:
     void RemoveAll();
     // Prints every entry on the command line and into the error log, then the count.
     void TraceKeys();
-    // The address of the bag's map (a CPropVariants::Map), for callers that walk it.
+    // The address of the bag's map (a CPropVariants::Map), for callers that walk it;
+    // the values in it stay the bag's.
     void* GetVarinatMapBuffer();
     // Does nothing.
     void Append(CPropVariants& other);

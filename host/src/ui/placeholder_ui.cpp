@@ -1,1 +1,0 @@
-// placeholder so the area builds before its sources land
