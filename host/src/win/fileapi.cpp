@@ -125,27 +125,6 @@ BOOL DeleteFileW(LPCWSTR lpFileName)
     return TRUE;
 }
 
-BOOL MoveFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName)
-{
-    ResolvedPath from = resolve(lpExistingFileName);
-    struct stat st;
-    if (!statOf(from, st))
-        return FALSE;
-    ResolvedPath to = resolve(lpNewFileName);
-    if (to.error)
-        return fail(to.error);
-    struct stat st2;
-    if (::stat(to.real.c_str(), &st2) == 0)
-        return fail(ERROR_ALREADY_EXISTS);
-    if (host::win::detail::isOpen(from.real))
-        return fail(ERROR_SHARING_VIOLATION);
-    if (stepFails(FileStep::Move, to))
-        return FALSE;
-    if (::rename(from.real.c_str(), to.real.c_str()) != 0)
-        return fail(host::win::detail::errorFromErrno(errno, to.real));
-    return TRUE;
-}
-
 BOOL MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, DWORD dwFlags)
 {
     if (dwFlags & ~static_cast<DWORD>(MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED | MOVEFILE_WRITE_THROUGH))
@@ -177,6 +156,11 @@ BOOL MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, DWORD dwFlag
     if (dwFlags & MOVEFILE_WRITE_THROUGH)
         syncFolderOf(to.real);
     return TRUE;
+}
+
+BOOL MoveFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName)
+{
+    return MoveFileExW(lpExistingFileName, lpNewFileName, 0);
 }
 
 BOOL CreateHardLinkW(LPCWSTR lpFileName, LPCWSTR lpExistingFileName, LPSECURITY_ATTRIBUTES)
