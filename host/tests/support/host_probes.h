@@ -1,7 +1,7 @@
 // The counts the host reports for the leak check (leak_check.h), by area: files and
 // resbufs (the Win32 layer), open objects (the database) and selection sets (the
 // editor); and the allocation tracker of the companion libraries. A test program takes
-// the areas it links (QZ_LEAK_CHECK_DB, _ED, _TRACKER defined before the include).
+// the areas it links (QZ_LEAK_CHECK_DB, _ED and _TRACKER, set by the build).
 #pragma once
 
 #include <string>

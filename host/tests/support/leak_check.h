@@ -3,8 +3,8 @@
 // database object open, no selection set or file open, no resbuf node, string or chunk
 // alive, and no heap object registered with the allocation tracker.
 //
-// A test program installs the check once, from a source file of its own, with the counts
-// its libraries can report:
+// Every test program installs the check once (the build adds leak_check_install.cpp
+// to each), with the counts its libraries can report (host_probes.h):
 //
 //     const bool installed = qztest::installLeakCheck(qztest::hostProbes());
 //
