@@ -13,6 +13,7 @@
 #include "host/sim/ed.h"
 #include "host/sim/sim.h"
 #include "input_internal.h"
+#include "selset_internal.h"
 
 namespace host::ui {
 bool runUserEvent(int event, host::ed::InputAnswer* out);
@@ -43,11 +44,12 @@ bool nextAnswer(const ACHAR* prompt, InputAnswer& out)
 {
     host::sim::record(host::sim::Shown::Prompt, prompt ? prompt : L"");
     auto& q = inputState().queue;
-    // User events first go through the message loop; one may answer the prompt.
-    while (!q.empty() && q.front().kind == InputKind::Event) {
-        const int event = q.front().event;
+    // User events first go through the message loop; one may answer the prompt. Cursor
+    // samples only move a jig's preview; a plain prompt lets them pass.
+    while (!q.empty() && (q.front().kind == InputKind::Event || q.front().kind == InputKind::Sample)) {
+        const InputAnswer item = q.front();
         q.pop_front();
-        if (host::ui::runUserEvent(event, &out))
+        if (item.kind == InputKind::Event && host::ui::runUserEvent(item.event, &out))
             return true;
     }
     if (q.empty()) {
@@ -71,6 +73,23 @@ bool takeUserEvent(InputAnswer& event)
     if (q.empty() || q.front().kind != InputKind::Event)
         return false;
     event = q.front();
+    q.pop_front();
+    return true;
+}
+
+bool takeAnswer(InputAnswer& out)
+{
+    auto& q = inputState().queue;
+    // User events go through the message loop first, as at a prompt.
+    while (!q.empty() && q.front().kind == InputKind::Event) {
+        const int event = q.front().event;
+        q.pop_front();
+        if (host::ui::runUserEvent(event, &out))
+            return true;
+    }
+    if (q.empty())
+        return false;
+    out = q.front();
     q.pop_front();
     return true;
 }
@@ -280,6 +299,29 @@ int askNumber(const ACHAR* prompt, bool integer, double& value)
 }
 
 }  // namespace
+
+bool parseRealText(const std::wstring& text, double& value)
+{
+    return parseReal(text, value);
+}
+
+bool parsePointText(const std::wstring& text, double p[3])
+{
+    return parsePoint(text, p);
+}
+
+int keywordIndex(const std::vector<std::wstring>& keywords, const std::wstring& typed)
+{
+    Conditions c;
+    c.keywords = keywords;
+    std::wstring keyword;
+    if (!matchKeyword(c, typed, keyword))
+        return -1;
+    for (std::size_t i = 0; i < keywords.size(); ++i)
+        if (keywords[i] == keyword)
+            return static_cast<int>(i);
+    return -1;
+}
 
 void resetInput()
 {
@@ -491,7 +533,16 @@ int acedEntSel(const ACHAR* prompt, ads_name entres, ads_point ptres)
             errNo = 7;
             return RTERROR;
         }
-        case InputKind::Point:
+        case InputKind::Point: {
+            // A click picks what the pick box finds there.
+            picked = entityAtPoint(a.p);
+            if (picked.isNull()) {
+                errNo = 7;
+                return RTERROR;
+            }
+            at[0] = a.p[0], at[1] = a.p[1], at[2] = a.p[2];
+            return RTNORM;
+        }
         case InputKind::Miss: errNo = 7; return RTERROR;
         case InputKind::Enter: errNo = 52; return RTERROR;
         case InputKind::Text:

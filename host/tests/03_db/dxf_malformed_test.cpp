@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dxf_fixture.h"
+#include "host/db/dbproxy.h"
 #include "host/db/detail/internals.h"
 #include "host/db/dxf/drawing.h"
 #include "host/sim/sim.h"
@@ -155,17 +156,26 @@ TEST_F(DxfMalformed, ACircleWithoutRadiusIsRefused)
     EXPECT_EQ(Acad::eDwgObjectImproperlyRead, read(text));
 }
 
-TEST_F(DxfMalformed, UnknownKindsArePassedOverAndEntriesToThemDropped)
+TEST_F(DxfMalformed, UnknownKindsAreKeptWithTheirPairsAndEntriesToThem)
 {
-    // A record kind the host has no class for, entered in a dictionary.
+    // A record kind the host has no class for, entered in a dictionary: kept as read,
+    // under its handle and in its dictionary, and written back as it came.
     std::string text = edit("(  0\r\nENDSEC\r\n  0\r\nEOF)",
                             "  0\r\nMYOBJECT\r\n  5\r\nFFF0\r\n330\r\n0\r\n  1\r\nwhatever\r\n$1");
-    text = std::regex_replace(text, std::regex("(QZDATA\r\n350\r\n)[0-9A-F]+"), "$1FFF0",
+    text = std::regex_replace(text, std::regex("(QZDATA\r\n360\r\n)[0-9A-F]+"), "$1FFF0",
                               std::regex_constants::format_first_only);
     AcDbDatabase db(false, true);
     ASSERT_EQ(Acad::eOk, host::dxf::readDrawing(text, &db));
     AcDbObjectId id;
-    EXPECT_EQ(Acad::eUnknownHandle, db.getAcDbObjectId(id, false, AcDbHandle(0xFFF0)));
+    ASSERT_EQ(Acad::eOk, db.getAcDbObjectId(id, false, AcDbHandle(0xFFF0)));
+    AcDbProxyObject* o = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(o, id, AcDb::kForRead));
+    EXPECT_STREQ(L"MYOBJECT", o->originalDxfName());
+    o->close();
+    std::string saved = dxftest::dxfText(&db);
+    EXPECT_NE(std::string::npos, saved.find("  0\r\nMYOBJECT\r\n  5\r\nFFF0\r\n330\r\n")) << "written back";
+    EXPECT_NE(std::string::npos, saved.find("  1\r\nwhatever\r\n"));
+    EXPECT_NE(std::string::npos, saved.find("QZDATA\r\n360\r\nFFF0\r\n")) << "and its entry";
 }
 
 TEST(DxfOtherPrograms, AMinimalDrawingReadsWithLayersMadeOnDemand)

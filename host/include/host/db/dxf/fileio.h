@@ -3,9 +3,12 @@
 // of saving and the sharing modes of databases that read a file.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "host/db/errorstatus.h"
+
+class CFile;
 
 namespace host::dxf {
 
@@ -26,6 +29,12 @@ Acad::ErrorStatus readWholeFile(const wchar_t* path, std::string& bytes);
 // (replacing an older backup). eFileAccessErr when the text cannot be written or
 // flushed; otherwise as replaceWithTemp.
 Acad::ErrorStatus writeWholeFile(const wchar_t* path, const std::string& bytes, bool keepBackup);
+
+// The same with the bytes written by `fill` into the temporary file as they are made (a
+// status of fill's other than eOk, or an exception of the file's, ends the save with the
+// old file as it was; fill's status is answered, eFileAccessErr for an exception).
+Acad::ErrorStatus writeFileThrough(const wchar_t* path, const std::function<Acad::ErrorStatus(CFile&)>& fill,
+                                   bool keepBackup);
 
 // The temporary file a save of the full path `full` writes first: beside it, in the same
 // folder, so that putting it in place is one rename.
