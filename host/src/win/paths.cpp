@@ -35,6 +35,7 @@ struct Sandbox {
     unsigned nextId = 1;
     std::map<std::pair<std::wstring, unsigned>, FileFault> openFaults;
     std::map<std::wstring, FileFault> writeFaults;
+    std::map<std::pair<int, std::wstring>, FileFault> stepFaults;
     unsigned sessions = 0;
 };
 
@@ -85,6 +86,7 @@ void resetSandbox()
     s.cwd = L"C:\\";
     s.openFaults.clear();
     s.writeFaults.clear();
+    s.stepFaults.clear();
     // Files still open keep their registry entries until their CFile closes them.
 }
 
@@ -381,6 +383,19 @@ DWORD takeWriteFault(const std::wstring& full)
     return take(box().writeFaults, upperKey(full));
 }
 
+DWORD takeStepFault(int step, const std::wstring& full)
+{
+    std::lock_guard<std::recursive_mutex> g(lock());
+    Sandbox& s = box();
+    auto it = s.stepFaults.find({step, upperKey(full)});
+    if (it == s.stepFaults.end())
+        return 0;
+    DWORD error = it->second.error;
+    if (it->second.count > 0 && --it->second.count == 0)
+        s.stepFaults.erase(it);
+    return error;
+}
+
 // Used by the current-directory functions.
 std::wstring& currentDirectory()
 {
@@ -438,11 +453,21 @@ void failFileWrite(const wchar_t* windowsPath, DWORD error, int count)
     box().writeFaults[upperKey(r.full)] = FileFault{error, count};
 }
 
+void failFileStep(FileStep step, const wchar_t* windowsPath, DWORD error, int count)
+{
+    ResolvedPath r = resolve(windowsPath);
+    if (r.error || count == 0)
+        return;
+    std::lock_guard<std::recursive_mutex> g(lock());
+    box().stepFaults[{static_cast<int>(step), upperKey(r.full)}] = FileFault{error, count};
+}
+
 void clearFileFaults()
 {
     std::lock_guard<std::recursive_mutex> g(lock());
     box().openFaults.clear();
     box().writeFaults.clear();
+    box().stepFaults.clear();
 }
 
 int openFileCount()
