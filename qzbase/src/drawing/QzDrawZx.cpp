@@ -385,6 +385,23 @@ int CDrawZx::DrawArc(const AcGePoint3d& from, AcDbObjectId& id, AcGePoint3d& end
 
 // ---- the self-intersection rule ------------------------------------------------------------
 
+CDrawZx::SegBox CDrawZx::BoxOf(const AcDbEntity* entity)
+{
+    SegBox box;
+    box.x0 = box.y0 = -1e300;
+    box.x1 = box.y1 = 1e300;
+    AcDbExtents ext;
+    if (entity && entity->getGeomExtents(ext) == Acad::eOk) {
+        box.x0 = ext.minPoint().x, box.y0 = ext.minPoint().y;
+        box.x1 = ext.maxPoint().x, box.y1 = ext.maxPoint().y;
+        // Room for the enlarged copy of the distant-curve test, and for rounding.
+        const AcDbArc* arc = AcDbArc::cast(entity);
+        const double m = (arc ? arc->radius() * kArcGrow * 2.0 : kMinSegment) + 1e-3;
+        box.x0 -= m, box.y0 -= m, box.x1 += m, box.y1 += m;
+    }
+    return box;
+}
+
 void CDrawZx::SyncBoxes()
 {
     const std::size_t n = static_cast<std::size_t>(m_arrSegIds.length());
@@ -393,34 +410,18 @@ void CDrawZx::SyncBoxes()
         ++same;
     m_boxes.resize(same);
     for (std::size_t i = same; i < n; ++i) {
-        SegBox box;
-        box.id = m_arrSegIds[static_cast<int>(i)];
-        // A segment that cannot be measured is always looked at.
-        box.x0 = box.y0 = -1e300;
-        box.x1 = box.y1 = 1e300;
-        ScopedOpen<AcDbEntity> ent(box.id, AcDb::kForRead);
-        AcDbExtents ext;
-        if (ent && ent->getGeomExtents(ext) == Acad::eOk) {
-            box.x0 = ext.minPoint().x, box.y0 = ext.minPoint().y;
-            box.x1 = ext.maxPoint().x, box.y1 = ext.maxPoint().y;
-            // Room for the enlarged copy of the distant-curve test.
-            const AcDbArc* arc = AcDbArc::cast(ent.get());
-            const double grow = arc ? arc->radius() * kArcGrow * 2.0 : kMinSegment;
-            const double m = grow + 1e-3;
-            box.x0 -= m, box.y0 -= m, box.x1 += m, box.y1 += m;
-        }
+        const AcDbObjectId id = m_arrSegIds[static_cast<int>(i)];
+        ScopedOpen<AcDbEntity> ent(id, AcDb::kForRead);
+        SegBox box = BoxOf(ent.get());  // a segment that cannot be measured is always looked at
+        box.id = id;
         m_boxes.push_back(box);
     }
 }
 
-bool CDrawZx::NearBox(std::size_t i, const AcDbCurve* curve, double margin) const
+bool CDrawZx::NearBox(std::size_t i, const SegBox& probe) const
 {
-    AcDbExtents ext;
-    if (!curve || curve->getGeomExtents(ext) != Acad::eOk)
-        return true;
     const SegBox& b = m_boxes[i];
-    return ext.minPoint().x - margin <= b.x1 && b.x0 <= ext.maxPoint().x + margin &&
-           ext.minPoint().y - margin <= b.y1 && b.y0 <= ext.maxPoint().y + margin;
+    return probe.x0 <= b.x1 && b.x0 <= probe.x1 && probe.y0 <= b.y1 && b.y0 <= probe.y1;
 }
 
 QZE::EDrawRet_T CDrawZx::IsIntersectWith(const AcDbCurve* curve)
@@ -478,9 +479,9 @@ QZE::EDrawRet_T CDrawZx::IsIntersectWith(const AcDbCurve* curve)
             }
         }
         SyncBoxes();
-        const double margin = IsArc(curve) ? AcDbArc::cast(curve)->radius() * kArcGrow * 2.0 + 1e-3 : kMinSegment + 1e-3;
+        const SegBox probe = BoxOf(curve);
         for (int i = n - 2; i >= 0; --i) {
-            if (!NearBox(static_cast<std::size_t>(i), curve, margin))
+            if (!NearBox(static_cast<std::size_t>(i), probe))
                 continue;
             ScopedOpen<AcDbCurve> seg(m_arrSegIds[i], AcDb::kForRead);
             if (!seg)
@@ -541,10 +542,9 @@ int CDrawZx::ClosingCrossesOlder(const AcDbCurve* curve, const AcGePoint3d& free
     }
     if (crosses == 0 && n > 2) {
         SyncBoxes();
-        const double margin =
-            IsArc(closing.get()) ? AcDbArc::cast(closing.get())->radius() * kArcGrow * 2.0 + 1e-3 : kMinSegment + 1e-3;
+        const SegBox probe = BoxOf(closing.get());
         for (int i = n - 2; i >= 1 && crosses == 0; --i) {
-            if (!NearBox(static_cast<std::size_t>(i), closing.get(), margin))
+            if (!NearBox(static_cast<std::size_t>(i), probe))
                 continue;
             ScopedOpen<AcDbCurve> seg(m_arrSegIds[i], AcDb::kForRead);
             AcGePoint3dArray points;

@@ -93,8 +93,11 @@ private:
         AcDbObjectId id;
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     };
+    // The box of a line or arc, grown by what its enlarged copy adds (an unbounded box
+    // when it cannot be measured).
+    static SegBox BoxOf(const AcDbEntity* entity);
     void SyncBoxes();
-    bool NearBox(std::size_t i, const AcDbCurve* curve, double margin) const;
+    bool NearBox(std::size_t i, const SegBox& probe) const;
 
     AcDbObjectIdArray m_arrSegIds;
     AcGePoint3d m_ptStart;
