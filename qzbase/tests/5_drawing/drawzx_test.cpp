@@ -4,8 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/point_xy.hpp>
+#include <boost/geometry/geometries/segment.hpp>
 
 #include <host/sim/ed.h>
 #include <host/sim/jig.h>
@@ -447,6 +452,39 @@ TEST_F(DrawZx, SecondRunDoesNotSnapToTheFirstRunsStart)
     P3 e;
     zx.GetEndPt(e);
     EXPECT_EQ(P3(100, 0, 0), e);
+}
+
+// The rule looks only at the segments near a new one; checked against an independent
+// segment test on random walks: no two segments kept apart in the walk meet.
+TEST_F(DrawZx, RandomWalksWithTheRuleOnNeverCross)
+{
+    namespace bg = boost::geometry;
+    using BP = bg::model::d2::point_xy<double>;
+    using BS = bg::model::segment<BP>;
+    std::mt19937 rng(15104);
+    std::uniform_real_distribution<double> coord(0.0, 100.0);
+    for (int walk = 0; walk < 5; ++walk) {
+        Fresh();
+        Pt(-5, -5);
+        for (int i = 0; i < 300; ++i)
+            Pt(coord(rng), coord(rng));
+        Enter();
+        CDrawZx zx;
+        zx.SetCanInterSelf(0);
+        EXPECT_EQ(1, zx.DoLxDraw()) << walk;
+        host::sim::clearInput();
+        const AcDbObjectIdArray ids = Segments(zx);
+        std::vector<BS> segs;
+        for (int i = 0; i < ids.length(); ++i) {
+            const auto e = Ends(ids[i]);
+            segs.emplace_back(BP(e.first.x, e.first.y), BP(e.second.x, e.second.y));
+        }
+        EXPECT_GT(segs.size(), 10u) << walk;
+        EXPECT_GT(Lines().size(), 10u) << walk << ": the walk must meet the rule";
+        for (std::size_t i = 0; i < segs.size(); ++i)
+            for (std::size_t j = i + 2; j < segs.size(); ++j)
+                EXPECT_FALSE(bg::intersects(segs[i], segs[j])) << walk << ": segments " << i << " and " << j;
+    }
 }
 
 // ---- joining -------------------------------------------------------------------------------
