@@ -116,8 +116,10 @@ bool CDrawZx::getZxIdArr(AcDbObjectIdArray& ids)
 
 int CDrawZx::GetStartPt(AcGePoint3d& pt)
 {
+    if (m_arrSegIds.length() == 0)
+        return 0;
     pt = m_ptStart;
-    return m_arrSegIds.length() > 0 ? 1 : 0;
+    return 1;
 }
 
 int CDrawZx::GetEndPt(AcGePoint3d& pt)

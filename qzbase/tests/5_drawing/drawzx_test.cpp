@@ -518,9 +518,10 @@ TEST_F(DrawZx, GetZxIdJoinsTheSegmentsIntoOnePolyline)
     AcGePoint3dArray p2;
     AcGeDoubleArray b2;
     EXPECT_EQ(0, empty.GetZxGeo(p2, b2));
-    P3 s;
+    P3 s(7, 7, 7);
     EXPECT_EQ(0, empty.GetStartPt(s));
     EXPECT_EQ(0, empty.GetEndPt(s));
+    EXPECT_EQ(P3(7, 7, 7), s) << "a failed call leaves the point";
 }
 
 TEST_F(DrawZx, GetZxIdWithSeveralPiecesKeepsOnlyALongOne)

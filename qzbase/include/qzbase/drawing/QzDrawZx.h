@@ -55,9 +55,9 @@ public:
     // GetZxId, then the polyline's points and bulges, then the polyline is erased, so
     // nothing of the centre line is left in the drawing.
     int GetZxGeo(AcGePoint3dArray& points, AcGeDoubleArray& bulges);
-    // The start point: 1 when a segment is held, else 0.
+    // The start point: 1 when a segment is held, else 0 (pt untouched).
     int GetStartPt(AcGePoint3d& pt);
-    // The last point: 0 when fewer than two points are held.
+    // The last point: 0 (pt untouched) when fewer than two points are held.
     int GetEndPt(AcGePoint3d& pt);
 
 protected:
