@@ -115,6 +115,7 @@ Acad::ErrorStatus AcDbObject::close()
     if (m_writer) {
         m_writer = false;
         m_isNew = false;
+        host::db::detail::noteChanged(m_stub->number);
     } else if (m_readers > 0) {
         --m_readers;
     } else if (m_notifiers > 0) {

@@ -14,6 +14,7 @@
 #include "host/sim/sim.h"
 #include "input_internal.h"
 #include "osnap_internal.h"
+#include "selset_internal.h"
 
 namespace host::ui {
 bool runUserEvent(int event, host::ed::InputAnswer* out);
@@ -535,7 +536,16 @@ int acedEntSel(const ACHAR* prompt, ads_name entres, ads_point ptres)
             errNo = 7;
             return RTERROR;
         }
-        case InputKind::Point:
+        case InputKind::Point: {
+            // A click picks what the pick box finds there.
+            picked = entityAtPoint(a.p);
+            if (picked.isNull()) {
+                errNo = 7;
+                return RTERROR;
+            }
+            at[0] = a.p[0], at[1] = a.p[1], at[2] = a.p[2];
+            return RTNORM;
+        }
         case InputKind::Miss: errNo = 7; return RTERROR;
         case InputKind::Enter: errNo = 52; return RTERROR;
         case InputKind::Text:

@@ -14,9 +14,14 @@
 #include "qzbase/editor/QzEdGuardZoom.h"
 #include "qzbase/editor/QzPtInputOffset.h"
 #include "qzbase/editor/QzWinMsgFilter.h"
+#include "qzbase/frame/MsgBoard.h"
+#include "qzbase/frame/QzDebugMsg.h"
 
 namespace {
 HINSTANCE s_hInstance = nullptr;
+// The module's record as an extension module: its resources (the resource script)
+// belong to its instance handle once attached.
+AFX_EXTENSION_MODULE s_extensionModule = {FALSE, nullptr, nullptr};
 
 // Destroys the module-wide singletons that exist, in the fixed unload order. Each step
 // does nothing when its singleton was never made. The version registry goes before the
@@ -24,6 +29,8 @@ HINSTANCE s_hInstance = nullptr;
 // it is released.
 void ReleaseModuleServices()
 {
+    DestroyMsgBoard();                           // message window
+    QzCls::oth::CManagerMsgOutType::Release();   // message-output manager
     CManagePtOffset::Release();                  // point-offset manager
     QzCls::cad::CZoomEByEnt::Release();          // zoom-to-entities singleton
     CManageArxVersion::Release();                // module version registry
@@ -62,8 +69,12 @@ CString ModuleFileName(HINSTANCE module)
 // Process attach keeps the instance handle; see QzModule.h.
 extern "C" QZBASE_API BOOL DllMain(HINSTANCE instance, DWORD reason, void*)
 {
-    if (reason == 1)
+    if (reason == 1) {
         s_hInstance = instance;
+        AfxInitExtensionModule(s_extensionModule, instance);  // attached already: left alone
+    } else if (reason == 0) {
+        AfxTermExtensionModule(s_extensionModule);
+    }
     return 1;
 }
 

@@ -11,6 +11,7 @@
 #include <host/sim/osnap.h>
 #include <qzbase/editor/QzAxisOsnap.h>
 #include <qzbase/editor/QzEdUtil.h>
+#include <qzbase/editor/QzSelect.h>
 #include <qzbase/frame/QzModule.h>
 #include <qzbase/geometry/QzCurveQuery.h>
 
@@ -565,4 +566,23 @@ TEST_F(AxisOsnap, UnloadReleasesTheManager)
     EXPECT_EQ(CManageQZOsnap::CheckInstance(), 0);
     EXPECT_TRUE(host::sim::customOsnapModes().empty());
     EXPECT_EQ(host::sim::registeredPointFilters(), 0);
+}
+
+// ---- picking suspends the snap -------------------------------------------------------------
+
+TEST_F(AxisOsnap, AWindowPickTakesTheCursorCornerWhileTheSnapRests)
+{
+    const AcDbObjectId h = Line(0, 0, 2000, 0);
+    Line(500, -500, 500, 500);
+    CManageQZOsnap* m = Start(kAxisSnapIntersection);
+    host::sim::clearShown();
+    host::sim::inputOsnapPick(h, 900, 2);  // would snap to (500,0) 400 away and be refused
+    AcGePoint3d corner;
+    AcDbObjectIdArray ids;
+    QzFun::cad::WOrCSel(AcGePoint3d(890, -10, 0), corner, ids);
+    EXPECT_DOUBLE_EQ(corner.x, 900);
+    EXPECT_DOUBLE_EQ(corner.y, 2);
+    EXPECT_EQ(host::sim::shown(host::sim::Shown::Prompt).size(), 1u) << "asked once";
+    EXPECT_EQ(m->IsHide(), 0);
+    EXPECT_EQ(host::sim::activeCustomOsnapModes(), std::vector<std::wstring>{L"_THIrd"}) << "running again";
 }

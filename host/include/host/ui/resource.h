@@ -98,8 +98,11 @@ inline BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hMod)
     state.hResource = hMod;
     return TRUE;
 }
+// Detaches it: its resources are no longer found by its handle.
 inline void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL = FALSE)
 {
+    if (state.bInitialized)
+        host::ui::detail::bindModuleResources(&__dso_handle, nullptr);
     state.bInitialized = FALSE;
 }
 
