@@ -288,10 +288,8 @@ host::sim::PointTry host::ed::runCursorPoint(AcDbObjectId entity, const double r
 
     if (showGlyph) {
         if (AcGiGlyph* glyph = winner->glyph()) {
-            double dcs[3];
-            convert(t.snapPoint, kWorld, kDisplay, false, dcs);
-            toArray(fromArray(dcs), t.glyphLocation);
-            glyph->setLocation(fromArray(dcs));
+            convert(t.snapPoint, kWorld, kDisplay, false, t.glyphLocation);
+            glyph->setLocation(fromArray(t.glyphLocation));
             glyph->viewportDraw(&draw);
             t.glyphShown = true;
             t.glyphCircles = draw.circles();
