@@ -56,3 +56,6 @@
 #include "host/ui/wnd.h"
 #include "host/ui/resource.h"
 #include "host/ui/hostwnd.h"
+#include "host/gi/acgi.h"
+#include "host/db/dbosnap.h"
+#include "host/ed/inputpoint.h"

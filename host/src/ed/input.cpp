@@ -13,6 +13,7 @@
 #include "host/sim/ed.h"
 #include "host/sim/sim.h"
 #include "input_internal.h"
+#include "osnap_internal.h"
 #include "selset_internal.h"
 
 namespace host::ui {
@@ -263,8 +264,8 @@ int ask(const ACHAR* prompt, Take&& take)
     }
 }
 
-// A point prompt (getpoint and getcorner).
-int askPoint(const ACHAR* prompt, ads_point result)
+// A point prompt (getpoint and getcorner); base is its base point or null.
+int askPoint(const ACHAR* prompt, ads_point result, const ads_real* base = nullptr)
 {
     const Conditions c = takeConditions();
     double p[3] = {0, 0, 0};
@@ -274,6 +275,8 @@ int askPoint(const ACHAR* prompt, ads_point result)
         case InputKind::Point:
         case InputKind::Pick:
         case InputKind::Miss:
+            if (a.osnap)
+                return osnapPickAtPrompt(a.entity, a.p, base, p) ? RTNORM : kAgain;
             p[0] = a.p[0], p[1] = a.p[1], p[2] = a.p[2];
             return RTNORM;
         case InputKind::Enter: return enterAnswer(c);
@@ -384,9 +387,9 @@ int acedInitGet(int val, const ACHAR* kwl)
     return RTNORM;
 }
 
-int acedGetPoint(const ads_point, const ACHAR* prompt, ads_point result)
+int acedGetPoint(const ads_point pt, const ACHAR* prompt, ads_point result)
 {
-    return askPoint(prompt, result);
+    return askPoint(prompt, result, pt);
 }
 
 int acedGetCorner(const ads_point pt, const ACHAR* prompt, ads_point result)
@@ -395,7 +398,7 @@ int acedGetCorner(const ads_point pt, const ACHAR* prompt, ads_point result)
         takeConditions();
         return RTERROR;
     }
-    return askPoint(prompt, result);
+    return askPoint(prompt, result, pt);
 }
 
 int acedGetKword(const ACHAR* prompt, ACHAR* result)
@@ -657,6 +660,14 @@ void inputPick(AcDbObjectId entity, double x, double y, double z)
 void inputMiss(double x, double y, double z)
 {
     queue(at(host::ed::InputKind::Miss, x, y, z));
+}
+
+void inputOsnapPick(AcDbObjectId entity, double x, double y, double z)
+{
+    host::ed::InputAnswer a = at(entity.isNull() ? host::ed::InputKind::Miss : host::ed::InputKind::Pick, x, y, z);
+    a.entity = entity;
+    a.osnap = true;
+    queue(std::move(a));
 }
 
 int pendingInput()

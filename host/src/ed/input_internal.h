@@ -19,6 +19,7 @@ struct InputAnswer {
     std::wstring text;
     AcDbObjectId entity;
     int event = 0;  // InputKind::Event: the window layer's event number
+    bool osnap = false;  // Pick or Miss: a click with object snap (point prompts snap it)
 };
 
 // Shows the prompt and takes the next scripted answer; false (after a note) when the

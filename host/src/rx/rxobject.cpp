@@ -13,6 +13,7 @@
 #include "host/win/cstring.h"
 
 #include "host/rx/detail/define.h"
+#include "host/rx/detail/protocol.h"
 #include "host/sim/sim.h"
 #include "host/win/hostname.h"
 
@@ -230,6 +231,7 @@ void deleteAcRxClass(AcRxClass* cls)
     for (AcRxClass* c : all)
         if (c->myParent() == cls)
             c->linkParent(nullptr);
+    host::rx::forgetProtocolOf(cls);
     if (AcRxClass** slot = cls->slot())
         *slot = nullptr;
     delete cls;

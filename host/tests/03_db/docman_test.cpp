@@ -355,8 +355,7 @@ TEST_F(DocManager, TheResourceStackBringsBackWhatWasCurrent)
 TEST_F(DocManager, UnbuiltEntryPointsFailLoudly)
 {
     EXPECT_EQ(acDocManager->sendStringToExecute(first, L"_LINE "), Acad::eNotImplementedYet);
-    EXPECT_EQ(first->inputPointManager(), nullptr);
-    EXPECT_EQ(host::sim::shown(host::sim::Shown::Note).size(), 2u);
+    EXPECT_EQ(host::sim::shown(host::sim::Shown::Note).size(), 1u);
 }
 
 TEST_F(DocManager, TheScopedLockLocksTheDocumentOfADatabaseAndCanSwitchToIt)

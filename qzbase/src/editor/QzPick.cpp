@@ -1,6 +1,7 @@
 // Picking by the user: one entity, one entity or a window, a window or crossing from a
 // given corner, and a selection of lines and arcs.
 #include "qzbase/editor/ArxDbgSelSet.h"
+#include "qzbase/editor/QzAxisOsnap.h"
 #include "qzbase/editor/QzSelect.h"
 #include "qzbase/editor/QzWinMsgFilter.h"
 #include "qzbase/frame/QzErrLog.h"
@@ -11,6 +12,7 @@ namespace QzFun::cad {
 int SingleSel(AcDbObjectId& id, AcGePoint3d& point, const CString& prompt)
 {
     try {
+        const CHideQZOsnap hideSnap;  // the axis-grid snap rests while the user picks
         id.setNull();
         point = AcGePoint3d::kOrigin;
         // A right click answered to an earlier prompt (under a guard still alive
@@ -47,6 +49,7 @@ int SingleSel(AcDbObjectId& id, AcGePoint3d& point, const CString& prompt)
 int OneSel(AcDbObjectIdArray& ids, AcGePoint3d& point, const CString& prompt)
 {
     try {
+        const CHideQZOsnap hideSnap;  // the axis-grid snap rests while the user picks
         ids.setLogicalLength(0);
         AcDbObjectId id;
         switch (const int rc = SingleSel(id, point, prompt)) {
@@ -71,6 +74,7 @@ int OneSel(AcDbObjectIdArray& ids, const CString& prompt)
 int OneSel(AcDbObjectIdArray& ids, AcGePoint3d& firstPoint, AcGePoint3d& secondPoint, const CString& prompt)
 {
     try {
+        const CHideQZOsnap hideSnap;  // the axis-grid snap rests while the user picks
         ids.setLogicalLength(0);
         AcDbObjectId id;
         const int rc = SingleSel(id, firstPoint, prompt);
@@ -91,6 +95,7 @@ int OneSel(AcDbObjectIdArray& ids, AcGePoint3d& firstPoint, AcGePoint3d& secondP
 int WOrCSel(const AcGePoint3d& firstCorner, AcGePoint3d& otherCorner, AcDbObjectIdArray& ids)
 {
     try {
+        const CHideQZOsnap hideSnap;  // the axis-grid snap rests while the user picks
         ids.setLogicalLength(0);
         const ads_point first = {firstCorner.x, firstCorner.y, firstCorner.z};
         ads_point other;
@@ -121,6 +126,7 @@ int WOrCSel(const AcGePoint3d& firstCorner, AcDbObjectIdArray& ids)
 int SelectLineAndArcFromUser(AcDbObjectIdArray& ids, const CString& prompt, bool single)
 {
     try {
+        const CHideQZOsnap hideSnap;  // the axis-grid snap rests while the user picks
         ids.setLogicalLength(0);
         resbuf* filter = acutBuildList(RTDXF0, L"line,arc", 0);
         if (!filter)

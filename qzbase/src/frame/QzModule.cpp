@@ -10,6 +10,7 @@
 #include "qzbase/frame/QzOpenAction.h"
 #include "qzbase/frame/QzArxVersion.h"
 #include "qzbase/frame/QzBaseConfig.h"
+#include "qzbase/editor/QzAxisOsnap.h"
 #include "qzbase/editor/QzEdGuardZoom.h"
 #include "qzbase/editor/QzPtInputOffset.h"
 #include "qzbase/editor/QzWinMsgFilter.h"
@@ -34,6 +35,7 @@ void ReleaseModuleServices()
     QzCls::cad::CZoomEByEnt::Release();          // zoom-to-entities singleton
     CManageArxVersion::Release();                // module version registry
     QzCls::oth::CErrLog::Release();              // command log
+    CManageQZOsnap::Release();                   // axis-grid snap manager
     QzBaseConfig::Release();                     // configuration file, written back
     // The open-object registry reports what was left open through the command log,
     // which that report brings back; it is released once more after it.
@@ -79,6 +81,8 @@ extern "C" QZBASE_API BOOL DllMain(HINSTANCE instance, DWORD reason, void*)
 // The unload message releases the module-wide singletons; see QzModule.h.
 extern "C" QZBASE_API AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void*)
 {
+    if (message == AcRx::kInitAppMsg)
+        CAxisOsnapInfo::rxInit();  // the axis-grid snap's class, before any service
     if (message == AcRx::kUnloadAppMsg)
         ReleaseModuleServices();
     return AcRx::kRetOK;

@@ -24,6 +24,10 @@ public:
     static AcRxObject* cast(const AcRxObject* p) { return const_cast<AcRxObject*>(p); }
     virtual AcRxClass* isA() const;
 
+    // The protocol extension object registered for the class protocolClass on this
+    // object's class or its nearest ancestor that has one; null when none. Not owned.
+    AcRxObject* x(const AcRxClass* protocolClass) const;
+
     // True when this object's class is cls or derives from it; false for null.
     bool isKindOf(const AcRxClass* cls) const;
     // A new object of the same class with this one's contents (copyFrom), or null when
@@ -58,6 +62,15 @@ public:
     AcRxObject* create() const { return m_cons ? m_cons() : nullptr; }
     Constructor constructor() const { return m_cons; }
     int proxyFlags() const { return m_proxyFlags; }
+
+    // Protocol extension: objects attached to this class under a protocol class. The
+    // class does not own them: whoever adds one removes it (delX) before deleting it.
+    // addX answers the object it replaced (null when none); delX the object it removed
+    // (null when none); queryX the object attached to this class itself (no ancestor
+    // search; AcRxObject::x searches ancestors). Null arguments do nothing, answer null.
+    AcRxObject* addX(AcRxClass* protocolClass, AcRxObject* protocolObject);
+    AcRxObject* delX(AcRxClass* protocolClass);
+    AcRxObject* queryX(const AcRxClass* protocolClass) const;
 
     // For the class system only (newAcRxClass, deleteAcRxClass).
     AcRxClass(const ACHAR* name, const ACHAR* parentName, Constructor cons, const ACHAR* dxfName,
