@@ -90,6 +90,10 @@ public:
         if (m_bytes.size() >= 0xFFFFFFFFull)
             return Acad::eOutOfMemory;  // no drawing of the host is that large
         Acad::ErrorStatus es = tokenize();
+        // The records stay while the objects are built: without the room left by their
+        // growth, which would otherwise add to the load's peak.
+        m_records.shrink_to_fit();
+        m_loaded = nullptr;
         if (es == Acad::eOk)
             es = indexHandles();
         if (es == Acad::eOk)
