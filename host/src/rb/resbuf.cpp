@@ -265,6 +265,28 @@ resbuf* copyChain(const resbuf* chain)
     return head;
 }
 
+resbuf* newHeldRb(int type)
+{
+    int status = 0;
+    if (host::sim::takeFault(host::sim::Fault::Alloc, status))
+        return nullptr;
+    resbuf* rb = static_cast<resbuf*>(std::calloc(1, sizeof(resbuf)));
+    if (rb)
+        rb->restype = static_cast<short>(type);
+    return rb;
+}
+
+ACHAR* newHeldString(const ACHAR* text)
+{
+    if (!text)
+        return nullptr;
+    std::size_t n = std::wcslen(text) + 1;
+    ACHAR* copy = static_cast<ACHAR*>(std::malloc(n * sizeof(ACHAR)));
+    if (copy)
+        std::wmemcpy(copy, text, n);
+    return copy;
+}
+
 void holdChain(const resbuf* chain)
 {
     Live& l = live();
