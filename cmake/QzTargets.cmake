@@ -3,7 +3,7 @@
 #   qz_target_settings(target)              warnings, sanitizers, visibility
 #   qz_add_test_suite(NAME name DIRS d... LIBS l...)
 #       one GoogleTest executable from every *_test.cpp below the given folders,
-#       registered with CTest test by test.
+#       registered with CTest test by test, with the leak check after every test.
 
 include(GNUInstallDirs)
 
@@ -41,6 +41,17 @@ function(qz_add_test_suite)
   endif()
   add_executable(${T_NAME} ${srcs})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # The leak check after every test (host/tests/support/leak_check.h), with the counts of
+  # the areas the program links: the whole host (database, editor) and the companions'
+  # allocation tracker where they are linked, files and resbufs always.
+  target_sources(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/host/tests/support/leak_check_install.cpp)
+  target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/host/tests/support)
+  if("host" IN_LIST T_LIBS)
+    target_compile_definitions(${T_NAME} PRIVATE QZ_LEAK_CHECK_DB QZ_LEAK_CHECK_ED)
+  endif()
+  if("companion" IN_LIST T_LIBS)
+    target_compile_definitions(${T_NAME} PRIVATE QZ_LEAK_CHECK_TRACKER)
+  endif()
   qz_target_settings(${T_NAME})
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QZ_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

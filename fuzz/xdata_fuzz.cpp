@@ -1,99 +1,31 @@
 // Fuzzes the tagged extended-data record and the typed value lists over resbuf chains
 // built from the input bytes: random and extended-data codes, null texts, damaged byte
-// runs (negative lengths), unbalanced braces, stray application and start markers.
+// runs (negative lengths), unbalanced braces, stray application and start markers; and
+// such chains as an object's extended data, through a save and reload of the drawing.
 // Every chain is released at the end of a run, so the sanitizers see any leak, double
 // free or read past a node.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include <cstdio>
+
 #include <host/arx.h>
+#include <host/db/dxf/drawing.h>
 #include <host/sim/sim.h>
 #include <qzbase/arxdbg/ArxDbgAppXdata.h>
 #include <qzbase/arxdbg/ArxDbgUtils.h>
 #include <qzbase/frame/QzTrack.h>
 
+#include "fuzz_input.h"
+
 namespace {
 
-class Reader {
-public:
-    Reader(const std::uint8_t* data, std::size_t size) : p_(data), end_(data + size) {}
-    bool empty() const { return p_ >= end_; }
-    std::uint8_t byte() { return empty() ? 0 : *p_++; }
-    std::int16_t word() { return static_cast<std::int16_t>(byte() | (byte() << 8)); }
-    double real() { return static_cast<double>(word()) / 8.0; }
-
-private:
-    const std::uint8_t* p_;
-    const std::uint8_t* end_;
-};
-
-const short kCodes[] = {1000, 1001, 1002, 1002, 1002, 1003, 1004, 1005, 1010, 1011, 1012, 1013,
-                        1040, 1041, 1042, 1070, 1070, 1070, 1071, -3, -4, 5016, 5017};
-
-// A node whose value matches its code's kind, as the host would hold it, except for the
-// damage a stored chain may carry: null texts and byte runs with a negative length.
-resbuf* makeNode(Reader& in)
-{
-    std::uint8_t sel = in.byte();
-    short code = sel < 200 ? kCodes[sel % (sizeof kCodes / sizeof kCodes[0])] : in.word();
-    resbuf* rb = acutNewRb(code);
-    if (!rb)
-        return nullptr;
-    switch (host::rb::valueKind(code)) {
-    case host::rb::ValueKind::Text: {
-        std::uint8_t n = in.byte();
-        if (code == 1002) {
-            const wchar_t* braces[] = {L"{", L"}", L"{", L"}", L"x"};
-            rb->resval.rstring = n % 7 == 6 ? nullptr : acutNewString(braces[n % 5]);
-        } else if (n != 0xFF) {
-            std::wstring text;
-            for (int i = 0; i < (n & 7); ++i)
-                text += static_cast<wchar_t>(L'A' + in.byte() % 26);
-            rb->resval.rstring = acutNewString(text.c_str());
-        }
-        break;
-    }
-    case host::rb::ValueKind::Binary: {
-        short len = static_cast<short>(static_cast<std::int8_t>(in.byte()));
-        rb->resval.rbinary.clen = len;
-        if (len > 0) {
-            rb->resval.rbinary.buf = static_cast<char*>(std::malloc(static_cast<std::size_t>(len)));
-            for (short i = 0; i < len; ++i)
-                rb->resval.rbinary.buf[i] = static_cast<char>(in.byte());
-        } else if (len < 0 && (len & 1)) {
-            rb->resval.rbinary.buf = static_cast<char*>(std::malloc(4));  // a damaged run
-        }
-        break;
-    }
-    case host::rb::ValueKind::Point:
-        for (double& c : rb->resval.rpoint)
-            c = in.real();
-        break;
-    case host::rb::ValueKind::Real: rb->resval.rreal = in.real(); break;
-    case host::rb::ValueKind::Short: rb->resval.rint = static_cast<short>(in.byte() % 8 - 2); break;
-    case host::rb::ValueKind::Long: rb->resval.rlong = in.word(); break;
-    case host::rb::ValueKind::Int64: rb->resval.mnInt64 = in.word(); break;
-    case host::rb::ValueKind::Name: rb->resval.rlname[0] = in.word(); break;
-    case host::rb::ValueKind::None: break;
-    }
-    return rb;
-}
-
-resbuf* makeChain(Reader& in)
-{
-    resbuf* head = nullptr;
-    resbuf** link = &head;
-    for (int n = in.byte() % 48; n > 0 && !in.empty(); --n) {
-        if (resbuf* rb = makeNode(in)) {
-            *link = rb;
-            link = &rb->rbnext;
-        }
-    }
-    return head;
-}
+using fuzzing::makeChain;
+using fuzzing::Reader;
 
 int tagOf(Reader& in)
 {
@@ -202,6 +134,71 @@ void driveList(Reader& in)
     }
 }
 
+// Extended data on a database object: a chain given to setXData under a registered
+// application is held as given, and a drawing holding it saves and reads back with the
+// same extended data.
+void driveObject(Reader& in)
+{
+    AcDbDatabase db(true, true);
+    AcDbRegAppTable* apps = nullptr;
+    if (db.getRegAppTable(apps, AcDb::kForWrite) != Acad::eOk)
+        return;
+    auto* app = new AcDbRegAppTableRecord;
+    app->setName(L"QZ_FUZZ");
+    if (apps->add(app) == Acad::eOk)
+        app->close();
+    else
+        delete app;
+    apps->close();
+    AcDbBlockTableRecord* space = nullptr;
+    if (acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite) != Acad::eOk)
+        return;
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
+    AcDbObjectId id;
+    if (space->appendAcDbEntity(id, line) != Acad::eOk) {
+        delete line;
+        space->close();
+        return;
+    }
+    space->close();
+    resbuf* given = acutBuildList(1001, L"QZ_FUZZ", RTNONE);
+    if (given)
+        given->rbnext = makeChain(in);
+    const Acad::ErrorStatus es = line->setXData(given);
+    acutRelRb(given);
+    resbuf* held = line->xData(L"QZ_FUZZ");
+    const std::string kept = fuzzing::chainText(held, true);
+    acutRelRb(held);
+    const AcDbHandle handle = line->objectId().handle();
+    line->close();
+    if (es != Acad::eOk)
+        return;
+    std::string text;
+    if (host::dxf::writeDrawing(&db, text) != Acad::eOk)
+        return;  // refused loudly, nothing written
+    AcDbDatabase back(false, true);
+    if (host::dxf::readDrawing(text, &back) != Acad::eOk) {
+        std::fprintf(stderr, "xdata: a saved drawing does not read back\n%s\n", kept.c_str());
+        std::abort();
+    }
+    AcDbObjectId backId;
+    AcDbObject* obj = nullptr;
+    if (back.getAcDbObjectId(backId, false, handle) != Acad::eOk ||
+        acdbOpenObject(obj, backId, AcDb::kForRead) != Acad::eOk) {
+        std::fprintf(stderr, "xdata: the object is not in the drawing read back\n");
+        std::abort();
+    }
+    resbuf* read = obj->xData(L"QZ_FUZZ");
+    const std::string again = fuzzing::chainText(read, true);
+    acutRelRb(read);
+    obj->close();
+    if (again != kept) {
+        std::fprintf(stderr, "xdata: read back differently\n--- held ---\n%s--- read ---\n%s", kept.c_str(),
+                     again.c_str());
+        std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -213,10 +210,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Reader in(data, size);
-    if (in.byte() & 1)
-        driveRecord(in);
-    else
-        driveList(in);
+    switch (in.byte() % 4) {
+    case 0: driveObject(in); break;
+    case 1:
+    case 3: driveRecord(in); break;
+    default: driveList(in); break;
+    }
     // Chains built freely: copies and text forms of every node must be safe too.
     resbuf* chain = makeChain(in);
     resbuf* copy = QzData::DuplicateResbufChain(chain);

@@ -3,7 +3,7 @@
 # Runs apt-get only when something is missing, so repeated runs are quick.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev
-      libbenchmark-dev libboost-dev python3-ezdxf)
+      libbenchmark-dev libboost-dev libcgal-dev python3-ezdxf)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -16,25 +16,29 @@ bash scripts/package-check.sh "build/$preset"
 
 ctest --preset "$preset"
 
-# CI: bounded fuzz runs of the drawing-file reader (seeded with a drawing ezdxf writes)
-# and of the tagged extended-data reads and writes.
+# CI: bounded fuzz runs of every target under fuzz/, each seeded with its corpus kept in
+# fuzz/corpus/<target>/ (the drawing-file reader also with a drawing ezdxf writes). New
+# inputs and findings go to a scratch folder, so the run leaves the repository as it was.
 if [ "${CI:-}" = "true" ] && [ "$preset" = "default" ]; then
   cmake --preset fuzz >/dev/null
-  cmake --build --preset fuzz --target dxf_reader_fuzz xdata_fuzz
+  cmake --build --preset fuzz
   work="$(mktemp -d)"
-  mkdir "$work/corpus"
-  /usr/bin/python3 host/tests/dxf_check/make_sample.py "$work/corpus/ezdxf.dxf" >/dev/null
+  mkdir "$work/dxf_reader_fuzz"
+  /usr/bin/python3 host/tests/dxf_check/make_sample.py "$work/dxf_reader_fuzz/ezdxf.dxf" >/dev/null
   # The fuzzers' progress goes to a log; its tail is shown, the whole of it on a finding.
   fuzz() {
     local name="$1"; shift
-    if ! "build/fuzz/fuzz/$name" "$@" > "$work/$name.log" 2>&1; then
+    mkdir -p "$work/$name"
+    if ! "build/fuzz/fuzz/$name" "$@" -artifact_prefix="$work/" "$work/$name" "fuzz/corpus/$name" \
+        > "$work/$name.log" 2>&1; then
       cat "$work/$name.log"
       echo "fuzz: $name found a fault" >&2
       return 1
     fi
     tail -n 2 "$work/$name.log"
   }
-  fuzz dxf_reader_fuzz -max_total_time=60 -timeout=10 -rss_limit_mb=2048 "$work/corpus"
-  fuzz xdata_fuzz -max_total_time=45 -timeout=10 -rss_limit_mb=2048
+  for src in fuzz/*_fuzz.cpp; do
+    fuzz "$(basename "$src" .cpp)" -max_total_time="${QZ_FUZZ_SECONDS:-25}" -timeout=10 -rss_limit_mb=2048
+  done
   rm -rf "$work"
 fi

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/win/codepage.h"
+#include "host/win/fileapi.h"
 #include "host/win/file.h"
 
 namespace companion::detail {
@@ -22,17 +23,14 @@ std::wstring fromBytes(UINT codePage, const char* bytes, int count)
     return text;
 }
 
-bool writeBytes(const CString& path, const std::string& bytes, bool append)
+// Appends the bytes at the end of the file, creating it when missing.
+bool appendBytes(const CString& path, const std::string& bytes)
 {
     CFile file;
-    UINT flags = CFile::modeWrite | CFile::modeCreate | CFile::shareDenyWrite;
-    if (append)
-        flags |= CFile::modeNoTruncate;
-    if (!file.Open(path, flags))
+    if (!file.Open(path, CFile::modeWrite | CFile::modeCreate | CFile::modeNoTruncate | CFile::shareDenyWrite))
         return false;
     try {
-        if (append)
-            file.SeekToEnd();
+        file.SeekToEnd();
         if (!bytes.empty())
             file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
         file.Close();
@@ -41,6 +39,45 @@ bool writeBytes(const CString& path, const std::string& bytes, bool append)
         file.Abort();
         return false;
     }
+    return true;
+}
+
+// Replaces the file with the bytes so that the path always holds the old file or the
+// new one, whole: the bytes go to a temporary file beside it, are flushed to the disk,
+// and the temporary file is renamed over the old one in one step. A path that may not be
+// written (read-only, locked, a folder that refuses it) is refused before any text is
+// written; a file made there only for that check is removed again when the save fails.
+bool replaceBytes(const CString& path, const std::string& bytes)
+{
+    const bool existed = GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
+    {
+        CFile probe;
+        if (!probe.Open(path, CFile::modeWrite | CFile::modeCreate | CFile::modeNoTruncate | CFile::shareDenyNone))
+            return false;
+        probe.Close();
+    }
+    const CString temp = path + L".$qz$";
+    auto failed = [&] {
+        DeleteFileW(temp);
+        if (!existed)
+            DeleteFileW(path);
+        return false;
+    };
+    CFile file;
+    if (!file.Open(temp, CFile::modeWrite | CFile::modeCreate | CFile::shareExclusive))
+        return failed();
+    try {
+        if (!bytes.empty())
+            file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+        file.Flush();
+        file.Close();
+    } catch (CException* e) {
+        e->Delete();
+        file.Abort();
+        return failed();
+    }
+    if (!MoveFileExW(temp, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return failed();
     return true;
 }
 
@@ -89,12 +126,12 @@ bool readTextFile(const CString& path, std::wstring& text)
 
 bool writeTextFile(const CString& path, const std::wstring& text)
 {
-    return writeBytes(path, toAnsi(text), false);
+    return replaceBytes(path, toAnsi(text));
 }
 
 bool appendTextFile(const CString& path, const std::wstring& text)
 {
-    return writeBytes(path, toAnsi(text), true);
+    return appendBytes(path, toAnsi(text));
 }
 
 }  // namespace companion::detail

@@ -13,7 +13,9 @@ namespace companion::detail {
 std::string toAnsi(const std::wstring& text);
 // The whole file as wide text. False (text emptied) when the file cannot be opened or read.
 bool readTextFile(const CString& path, std::wstring& text);
-// Replaces the file with the text; false when it cannot be created or written.
+// Replaces the file with the text: written to "<path>.$qz$" beside it, flushed, then
+// renamed over the old file, so a failure leaves the old file whole at the path. False
+// when the file may not be replaced or the text cannot be written.
 bool writeTextFile(const CString& path, const std::wstring& text);
 // Appends the text at the end of the file, creating it when missing; false on failure.
 bool appendTextFile(const CString& path, const std::wstring& text);

@@ -13,6 +13,12 @@ std::string fileBytes(const wchar_t* path)
     host::sim::readFile(path, bytes);
     return bytes;
 }
+std::string companionAnsi(const std::wstring& text)
+{
+    std::string out;
+    QzFile::CString2StdString(CString(text.c_str()), out);
+    return out;
+}
 std::string narrow(const CString& text)
 {
     std::string out;
@@ -140,10 +146,54 @@ TEST_F(IniFileTest, AFailedWriteAnswersFalseAndLeavesNoFileOpen)
     host::sim::failFileOpen(L"C:\\locked.ini", host::sim::FileAccess::Write);
     EXPECT_FALSE(ini.WriteFile());
     host::sim::clearFileFaults();
-    host::sim::failFileWrite(L"C:\\locked.ini");
+    host::sim::failFileWrite(L"C:\\locked.ini.$qz$");
     EXPECT_FALSE(ini.WriteFile());
     EXPECT_EQ(host::sim::openFileCount(), 0);
     EXPECT_EQ(ini.GetValueI(L"S", L"k", 0), 1) << "the store is kept";
+}
+
+// Saving used to truncate the file in place, so a full disk left a fragment of the old
+// settings. A failure at any step of the save now leaves the old file whole on disk.
+TEST_F(IniFileTest, FailedWriteLeavesTheOldFileWholeOnDisk)
+{
+    const wchar_t* path = L"C:\\QzSoft\\bin\\QzBaseConfig.ini";
+    const wchar_t* temp = L"C:\\QzSoft\\bin\\QzBaseConfig.ini.$qz$";
+    const std::string old = "[OutMsg]\r\neErrorLevel=2\r\nbOutPutToBoard=1\r\n\r\n";
+    struct Case {
+        const char* name;
+        void (*inject)(const wchar_t* path, const wchar_t* temp);
+    };
+    const Case cases[] = {
+        {"disk full while writing", [](const wchar_t*, const wchar_t* t) { host::sim::failFileWrite(t); }},
+        {"flush to disk fails",
+         [](const wchar_t*, const wchar_t* t) {
+             host::sim::failFileStep(host::sim::FileStep::Flush, t, 1117 /*ERROR_IO_DEVICE*/);
+         }},
+        {"rename over the old file fails",
+         [](const wchar_t* p, const wchar_t*) {
+             host::sim::failFileStep(host::sim::FileStep::Move, p, 112 /*ERROR_DISK_FULL*/);
+         }},
+        {"old file may not be written",
+         [](const wchar_t* p, const wchar_t*) { host::sim::failFileOpen(p, host::sim::FileAccess::Write); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(host::sim::writeFile(path, old));
+        QzFile::CIniFile ini("C:\\QzSoft\\bin\\QzBaseConfig.ini");
+        ASSERT_TRUE(ini.ReadFile());
+        ini.SetValueI(L"OutMsg", L"eErrorLevel", 5, true);
+        ini.SetValue(L"Paths", L"dir", L"C:\\a long value that makes the file longer", true);
+        c.inject(path, temp);
+        EXPECT_FALSE(ini.WriteFile());
+        host::sim::clearFileFaults();
+        EXPECT_EQ(fileBytes(path), old);
+        EXPECT_FALSE(PathFileExistsW(temp)) << "temporary file left";
+        EXPECT_EQ(host::sim::openFileCount(), 0);
+        EXPECT_EQ(ini.GetValueI(L"OutMsg", L"eErrorLevel", 0), 5) << "the store is kept";
+        // Once the fault is gone the same store is saved whole.
+        ASSERT_TRUE(ini.WriteFile());
+        EXPECT_EQ(fileBytes(path), companionAnsi(ini.SaveText()));
+    }
 }
 
 TEST_F(IniFileTest, IniFileVirtualsFollowTheDestructorInOrder)

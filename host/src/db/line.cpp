@@ -201,6 +201,20 @@ void AcDbLine::listFields() const
 
 // ---- AcDbRay ---------------------------------------------------------------------------
 
+Acad::ErrorStatus AcDbRay::getOffsetCurves(double dist, AcDbVoidPtrArray& out) const
+{
+    assertReadEnabled();
+    const AcGeVector3d right = m_dir.crossProduct(AcGeVector3d::kZAxis);
+    if (right.isZeroLength())
+        return Acad::eDegenerateGeometry;
+    auto* copy = AcDbRay::cast(clone());
+    if (copy == nullptr)
+        return Acad::eOutOfMemory;
+    copy->m_base = m_base + right.normal() * dist;
+    out.append(copy);
+    return Acad::eOk;
+}
+
 AcDbRay::AcDbRay() = default;
 AcDbRay::~AcDbRay() = default;
 

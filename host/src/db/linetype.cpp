@@ -139,6 +139,16 @@ Acad::ErrorStatus AcDbDatabase::loadLineTypeFile(const ACHAR* ltName, const ACHA
         return Acad::eUndefinedLineType;
     if (!all && !table->lookup(ltName).isNull())
         return Acad::eDuplicateRecordName;
+    // A definition with a length that is infinite or undefined ("inf", "nan", "1e999"),
+    // or lengths that add up past the largest number, is damaged: nothing of the file is
+    // loaded, rather than a line type the drawing could never be saved with.
+    for (const LineTypeDef& d : chosen) {
+        double length = 0.0;
+        for (std::size_t i = 0; i < d.dashes.size() && i < 12; ++i)
+            length += std::fabs(d.dashes[i]);
+        if (!std::isfinite(length))
+            return Acad::eInvalidInput;
+    }
     for (const LineTypeDef& d : chosen) {
         if (!table->lookup(d.name.c_str()).isNull())
             continue;  // "*" loads only what the drawing lacks

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "curvegeom.h"
+#include "offset_trim.h"
 #include "dbimpl.h"
 #include "host/db/dbents.h"
 #include "host/db/dbpl.h"
@@ -738,7 +739,37 @@ Acad::ErrorStatus AcDbPolyline::getOffsetCurves(double dist, AcDbVoidPtrArray& o
         last.endWidth = m_verts.last().endWidth;
         copy->m_verts.append(last);
     }
-    offsetCurves.append(copy);
+    // Parts of the joined offset that fold back over the original are cut away; what is
+    // left comes back as one polyline where it stays in one piece.
+    std::vector<Seg2> original;
+    for (unsigned int i = 0; i < numSegs(); ++i)
+        if (const Seg2 s = segment(m_verts, i); !s.p0.isEqualTo(s.p1))
+            original.push_back(s);
+    std::vector<OffVertex> raw(static_cast<std::size_t>(copy->m_verts.length()));
+    for (int i = 0; i < copy->m_verts.length(); ++i) {
+        const Vertex& v = copy->m_verts[i];
+        raw[static_cast<std::size_t>(i)] = {v.pt, v.bulge, v.startWidth, v.endWidth};
+    }
+    std::vector<OffPath> paths;
+    if (!trimOffset(original, raw, m_closed, dist, paths)) {
+        delete copy;
+        return Acad::eInvalidInput;
+    }
+    for (const OffPath& path : paths) {
+        auto* piece = AcDbPolyline::cast(copy->clone());
+        piece->m_verts.removeAll();
+        for (const OffVertex& v : path.v) {
+            Vertex w;
+            w.pt = v.pt;
+            w.bulge = v.bulge;
+            w.startWidth = v.startWidth;
+            w.endWidth = v.endWidth;
+            piece->m_verts.append(w);
+        }
+        piece->m_closed = path.closed;
+        offsetCurves.append(piece);
+    }
+    delete copy;
     return Acad::eOk;
 }
 

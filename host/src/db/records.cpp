@@ -1,4 +1,6 @@
 // The fields of the concrete symbol-table records.
+#include <cmath>
+
 #include "dbimpl.h"
 
 // A getter that needs read and a setter that needs write, for a plain field.
@@ -78,7 +80,15 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::setComments(const ACHAR* t)
     return Acad::eOk;
 }
 HOST_FIELD_GET_(AcDbLinetypeTableRecord, double, patternLength, m_patternLength)
-HOST_FIELD_SET_ES_(AcDbLinetypeTableRecord, double, setPatternLength, m_patternLength)
+// Lengths are finite: a drawing holding an infinite or undefined one could not be saved.
+Acad::ErrorStatus AcDbLinetypeTableRecord::setPatternLength(double v)
+{
+    assertWriteEnabled();
+    if (!std::isfinite(v))
+        return Acad::eInvalidInput;
+    m_patternLength = v;
+    return Acad::eOk;
+}
 int AcDbLinetypeTableRecord::numDashes() const { assertReadEnabled(); return m_dashes.length(); }
 Acad::ErrorStatus AcDbLinetypeTableRecord::setNumDashes(int count)
 {
@@ -98,6 +108,8 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::setDashLengthAt(int i, double v)
     assertWriteEnabled();
     if (i < 0 || i >= m_dashes.length())
         return Acad::eInvalidIndex;
+    if (!std::isfinite(v))
+        return Acad::eInvalidInput;
     m_dashes[i] = v;
     return Acad::eOk;
 }

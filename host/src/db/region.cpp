@@ -8,6 +8,7 @@
 #include "host/db/dbents.h"
 #include "host/db/dbpl.h"
 #include "host/db/dbregion.h"
+#include "host/db/detail/regionloops.h"
 #include "host/rx/detail/define.h"
 
 HOST_RX_CONS(AcDbRegion, AcDbEntity, L"REGION")
@@ -106,46 +107,44 @@ double loopArea(const AcDbVoidPtrArray& loop)
 
 }  // namespace
 
-Acad::ErrorStatus AcDbRegion::createFromCurves(const AcDbVoidPtrArray& curves, AcDbVoidPtrArray& regions)
+std::vector<std::vector<int>> host::db::detail::regionLoops(const AcDbVoidPtrArray& curves)
 {
-    AcDbVoidPtrArray made;
-    std::vector<const AcDbCurve*> open;
-    for (void* p : curves) {
-        auto* c = AcDbCurve::cast(static_cast<AcRxObject*>(p));
+    std::vector<std::vector<int>> loops;
+    std::vector<int> open;
+    for (int i = 0; i < curves.length(); ++i) {
+        auto* c = AcDbCurve::cast(static_cast<AcRxObject*>(curves[i]));
         if (c == nullptr)
             continue;
-        if (closedCurve(c)) {
-            auto* r = new AcDbRegion;
-            r->m_boundary.append(c->clone());
-            r->setPropertiesFrom(c);
-            made.append(r);
-        } else {
-            open.push_back(c);
-        }
+        if (closedCurve(c))
+            loops.push_back({i});
+        else
+            open.push_back(i);
     }
+    auto curveAt = [&](int k) { return static_cast<const AcDbCurve*>(curves[open[static_cast<std::size_t>(k)]]); };
     // Chains of open pieces that close on themselves.
     const double tol = 1e-6;
+    const int n = static_cast<int>(open.size());
     std::vector<bool> used(open.size(), false);
-    for (std::size_t i = 0; i < open.size(); ++i) {
-        if (used[i])
+    for (int i = 0; i < n; ++i) {
+        if (used[static_cast<std::size_t>(i)])
             continue;
         AcGePoint3d start, end;
-        if (!ends(open[i], start, end))
+        if (!ends(curveAt(i), start, end))
             continue;
-        std::vector<std::size_t> chain = {i};
+        std::vector<int> chain = {open[static_cast<std::size_t>(i)]};
         std::vector<bool> taken = used;
-        taken[i] = true;
+        taken[static_cast<std::size_t>(i)] = true;
         bool grew = true;
         while (grew && start.distanceTo(end) > tol) {
             grew = false;
-            for (std::size_t k = 0; k < open.size(); ++k) {
+            for (int k = 0; k < n; ++k) {
                 AcGePoint3d s, e;
-                if (taken[k] || !ends(open[k], s, e))
+                if (taken[static_cast<std::size_t>(k)] || !ends(curveAt(k), s, e))
                     continue;
                 if (s.distanceTo(end) <= tol || e.distanceTo(end) <= tol) {
                     end = s.distanceTo(end) <= tol ? e : s;
-                    chain.push_back(k);
-                    taken[k] = true;
+                    chain.push_back(open[static_cast<std::size_t>(k)]);
+                    taken[static_cast<std::size_t>(k)] = true;
                     grew = true;
                     break;
                 }
@@ -154,10 +153,19 @@ Acad::ErrorStatus AcDbRegion::createFromCurves(const AcDbVoidPtrArray& curves, A
         if (start.distanceTo(end) > tol)
             continue;
         used = taken;
+        loops.push_back(chain);
+    }
+    return loops;
+}
+
+Acad::ErrorStatus AcDbRegion::createFromCurves(const AcDbVoidPtrArray& curves, AcDbVoidPtrArray& regions)
+{
+    AcDbVoidPtrArray made;
+    for (const std::vector<int>& loop : host::db::detail::regionLoops(curves)) {
         auto* r = new AcDbRegion;
-        for (std::size_t k : chain)
-            r->m_boundary.append(open[k]->clone());
-        r->setPropertiesFrom(open[i]);
+        for (int k : loop)
+            r->m_boundary.append(static_cast<const AcDbCurve*>(curves[k])->clone());
+        r->setPropertiesFrom(static_cast<const AcDbCurve*>(curves[loop.front()]));
         made.append(r);
     }
     if (made.isEmpty())

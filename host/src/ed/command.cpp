@@ -204,6 +204,8 @@ int run(const std::vector<Item>& items)
         return undo(items);
     if (name == L"PEDIT")
         return pedit(items);
+    if (isConstructCommand(name))
+        return construct(name, items);
     host::sim::notImplemented(("host command " + std::string(name.begin(), name.end())).c_str());
     return RTERROR;
 }

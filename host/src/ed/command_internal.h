@@ -2,6 +2,7 @@
 // commands built in files of their own.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cwctype>
 #include <string>
@@ -50,7 +51,8 @@ struct Item {
     }
 };
 
-// Reads one resbuf into an item; false for a type commands do not take.
+// Reads one resbuf into an item; false for a type commands do not take, or a number
+// that is not finite.
 inline bool itemOf(const resbuf& rb, Item& item)
 {
     item.type = rb.restype;
@@ -60,13 +62,18 @@ inline bool itemOf(const resbuf& rb, Item& item)
             return false;
         item.text = rb.resval.rstring;
         return true;
+    // Commands take finite numbers only, as typed input does: an infinite or undefined
+    // coordinate or number is refused here, before any command sees it.
     case RTPOINT:
     case RT3DPOINT:
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
             item.p[i] = i == 2 && rb.restype == RTPOINT ? 0.0 : rb.resval.rpoint[i];
+            if (!std::isfinite(item.p[i]))
+                return false;
+        }
         return true;
     case RTREAL:
-    case RTANG: item.number = rb.resval.rreal; return true;
+    case RTANG: item.number = rb.resval.rreal; return std::isfinite(item.number);
     case RTSHORT: item.number = rb.resval.rint; return true;
     case RTLONG: item.number = rb.resval.rlong; return true;
     case RTENAME:
@@ -81,5 +88,9 @@ inline bool itemOf(const resbuf& rb, Item& item)
 // PEDIT: Multiple selection, conversion of lines and arcs, Join (fuzz, join type).
 // RTNORM when it ran, RTERROR for unfinished or wrong items (nothing changed then).
 int pedit(const std::vector<Item>& items);
+
+// OFFSET, -BOUNDARY and REGION (construct.cpp), by their upper-case names.
+bool isConstructCommand(const std::wstring& name);
+int construct(const std::wstring& name, const std::vector<Item>& items);
 
 }  // namespace host::ed

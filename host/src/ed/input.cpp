@@ -176,21 +176,50 @@ bool parsePoint(const std::wstring& text, double p[3])
     double v[3] = {0, 0, 0};
     std::size_t start = 0;
     int n = 0;
-    while (n < 3) {
+    bool more = true;  // a comma ended the last part
+    while (n < 3 && more) {
         const auto comma = text.find(L',', start);
         const std::wstring part = text.substr(start, comma == std::wstring::npos ? std::wstring::npos : comma - start);
         if (!parseReal(part, v[n]))
             return false;
         ++n;
-        if (comma == std::wstring::npos)
-            break;
+        more = comma != std::wstring::npos;
         start = comma + 1;
     }
-    if (n < 2 || (n == 3 && text.find(L',', start) != std::wstring::npos))
+    // Two or three numbers, and nothing after the third.
+    if (n < 2 || more)
         return false;
     p[0] = v[0];
     p[1] = v[1];
     p[2] = v[2];
+    return true;
+}
+
+// A point typed relative to the last point, in the current UCS: "@dx,dy", "@dx,dy,dz"
+// or "@dist<angle" (the angle in degrees, in the UCS's XY plane at the last point's
+// height). False for any other text.
+bool parseRelativePoint(const std::wstring& typed, double p[3])
+{
+    const std::wstring text = trimmed(typed);
+    if (text.size() < 2 || text[0] != L'@')
+        return false;
+    const std::wstring rest = text.substr(1);
+    double last[3];
+    lastPoint(last);
+    double delta[3] = {0, 0, 0};
+    const auto less = rest.find(L'<');
+    if (less != std::wstring::npos) {
+        double dist = 0, degrees = 0;
+        if (!parseReal(rest.substr(0, less), dist) || !parseReal(rest.substr(less + 1), degrees))
+            return false;
+        const double a = typedAngle(degrees);
+        delta[0] = dist * std::cos(a);
+        delta[1] = dist * std::sin(a);
+    } else if (!parsePoint(rest, delta)) {
+        return false;
+    }
+    for (int i = 0; i < 3; ++i)
+        p[i] = last[i] + delta[i];
     return true;
 }
 
@@ -251,7 +280,7 @@ int askPoint(const ACHAR* prompt, ads_point result)
         case InputKind::Text:
             if (matchKeyword(c, a.text, keyword))
                 return keywordAnswer(keyword);
-            if (parsePoint(a.text, p))
+            if (parsePoint(a.text, p) || parseRelativePoint(a.text, p))
                 return RTNORM;
             if (c.flags & RSG_OTHER)
                 return keywordAnswer(a.text);
@@ -260,6 +289,8 @@ int askPoint(const ACHAR* prompt, ads_point result)
         default: return kAgain;
         }
     });
+    if (rc == RTNORM)
+        setLastPoint(p);  // the point the next "@" input is relative to
     if (rc == RTNORM && result) {
         result[X] = p[0];
         result[Y] = p[1];

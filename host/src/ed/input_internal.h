@@ -41,5 +41,11 @@ int keywordIndex(const std::vector<std::wstring>& keywords, const std::wstring& 
 void resetInput();
 // Sets the system variable ERRNO (the reason of the last failed pick).
 void setErrno(short value);
+// The last point entered (LASTPOINT, current UCS), and its update by a point input.
+void lastPoint(double out[3]);
+void setLastPoint(const double p[3]);
+// A typed angle in degrees as the direction it names in the current UCS (radians from
+// its x axis, counter-clockwise): measured from ANGBASE, clockwise when ANGDIR is 1.
+double typedAngle(double degrees);
 
 }  // namespace host::ed

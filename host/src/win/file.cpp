@@ -8,6 +8,7 @@
 
 #include <cerrno>
 
+#include "host/sim/win.h"
 #include "host/win/error.h"
 #include "host/win/fileapi.h"
 #include "paths.h"
@@ -252,6 +253,12 @@ void CFile::Flush()
     // Flushing a handle without write access is refused by the system.
     if (!(f->access & 2))
         CFileException::ThrowOsError(ERROR_ACCESS_DENIED, m_strFileName);
+    if (DWORD fault = host::win::detail::takeStepFault(static_cast<int>(host::sim::FileStep::Flush), f->full))
+        CFileException::ThrowOsError(static_cast<LONG>(fault), m_strFileName);
+    // What was written reaches the disk before Flush returns.
+    if (::fsync(f->fd) != 0 && errno != EINVAL && errno != EROFS)
+        CFileException::ThrowOsError(static_cast<LONG>(host::win::detail::errorFromErrno(errno, "")),
+                                     m_strFileName);
 }
 
 CString CFile::GetFilePath() const

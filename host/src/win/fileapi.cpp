@@ -1,6 +1,7 @@
 // Win32 file-system functions on the sandbox.
 #include "host/win/fileapi.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,6 +44,29 @@ bool statOf(const ResolvedPath& p, struct stat& st)
     if (::stat(p.real.c_str(), &st) != 0)
         return fail(host::win::detail::errorFromErrno(errno, p.real));
     return true;
+}
+
+using host::sim::FileStep;
+
+// An injected fault for the step on the path, set as the last error.
+bool stepFails(FileStep step, const ResolvedPath& p)
+{
+    DWORD fault = host::win::detail::takeStepFault(static_cast<int>(step), p.full);
+    if (fault)
+        SetLastError(fault);
+    return fault != 0;
+}
+
+// Puts the folder holding a real path on the disk, so a rename in it is kept.
+void syncFolderOf(const std::string& real)
+{
+    const std::size_t cut = real.find_last_of('/');
+    const std::string folder = cut == std::string::npos || cut == 0 ? std::string("/") : real.substr(0, cut);
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 }  // namespace
@@ -101,8 +125,10 @@ BOOL DeleteFileW(LPCWSTR lpFileName)
     return TRUE;
 }
 
-BOOL MoveFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName)
+BOOL MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, DWORD dwFlags)
 {
+    if (dwFlags & ~static_cast<DWORD>(MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED | MOVEFILE_WRITE_THROUGH))
+        return fail(ERROR_INVALID_PARAMETER);
     ResolvedPath from = resolve(lpExistingFileName);
     struct stat st;
     if (!statOf(from, st))
@@ -111,11 +137,49 @@ BOOL MoveFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName)
     if (to.error)
         return fail(to.error);
     struct stat st2;
-    if (::stat(to.real.c_str(), &st2) == 0)
-        return fail(ERROR_ALREADY_EXISTS);
+    if (::stat(to.real.c_str(), &st2) == 0) {
+        if (!(dwFlags & MOVEFILE_REPLACE_EXISTING))
+            return fail(ERROR_ALREADY_EXISTS);
+        if (S_ISDIR(st2.st_mode) || S_ISDIR(st.st_mode))
+            return fail(ERROR_ACCESS_DENIED);
+        if (to.real != from.real && host::win::detail::isOpen(to.real))
+            return fail(ERROR_SHARING_VIOLATION);
+    }
     if (host::win::detail::isOpen(from.real))
         return fail(ERROR_SHARING_VIOLATION);
+    if (stepFails(FileStep::Move, to))
+        return FALSE;
+    // rename() replaces the new name in one step: at every moment the name is either the
+    // old file or the moved one.
     if (::rename(from.real.c_str(), to.real.c_str()) != 0)
+        return fail(host::win::detail::errorFromErrno(errno, to.real));
+    if (dwFlags & MOVEFILE_WRITE_THROUGH)
+        syncFolderOf(to.real);
+    return TRUE;
+}
+
+BOOL MoveFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName)
+{
+    return MoveFileExW(lpExistingFileName, lpNewFileName, 0);
+}
+
+BOOL CreateHardLinkW(LPCWSTR lpFileName, LPCWSTR lpExistingFileName, LPSECURITY_ATTRIBUTES)
+{
+    ResolvedPath from = resolve(lpExistingFileName);
+    struct stat st;
+    if (!statOf(from, st))
+        return FALSE;
+    if (S_ISDIR(st.st_mode))
+        return fail(ERROR_ACCESS_DENIED);
+    ResolvedPath to = resolve(lpFileName);
+    if (to.error)
+        return fail(to.error);
+    struct stat st2;
+    if (::stat(to.real.c_str(), &st2) == 0)
+        return fail(ERROR_ALREADY_EXISTS);
+    if (stepFails(FileStep::Link, to))
+        return FALSE;
+    if (::link(from.real.c_str(), to.real.c_str()) != 0)
         return fail(host::win::detail::errorFromErrno(errno, to.real));
     return TRUE;
 }
@@ -137,6 +201,8 @@ BOOL CopyFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, BOOL bFailIfEx
         return fail(ERROR_FILE_EXISTS);
     if (exists && (S_ISDIR(st2.st_mode) || host::win::detail::isOpen(to.real)))
         return fail(S_ISDIR(st2.st_mode) ? ERROR_ACCESS_DENIED : ERROR_SHARING_VIOLATION);
+    if (stepFails(FileStep::Copy, to))
+        return FALSE;
     std::error_code ec;
     fs::copy_file(from.real, to.real, fs::copy_options::overwrite_existing, ec);
     if (ec)

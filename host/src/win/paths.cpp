@@ -35,6 +35,7 @@ struct Sandbox {
     unsigned nextId = 1;
     std::map<std::pair<std::wstring, unsigned>, FileFault> openFaults;
     std::map<std::wstring, FileFault> writeFaults;
+    std::map<std::pair<int, std::wstring>, FileFault> stepFaults;
     unsigned sessions = 0;
 };
 
@@ -85,6 +86,7 @@ void resetSandbox()
     s.cwd = L"C:\\";
     s.openFaults.clear();
     s.writeFaults.clear();
+    s.stepFaults.clear();
     // Files still open keep their registry entries until their CFile closes them.
 }
 
@@ -121,6 +123,36 @@ std::wstring upperKey(const std::wstring& s)
     for (wchar_t& c : k)
         c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
     return k;
+}
+
+std::wstring fromUtf8(const std::string& s)
+{
+    std::wstring out;
+    if (s.empty())
+        return out;
+    int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
+    out.resize(static_cast<std::size_t>(n));
+    MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), &out[0], n);
+    return out;
+}
+
+// The real name of the entry of the real folder that the Windows name names: names are
+// compared without regard to case, as the platform compares them, so an existing file
+// or folder is found whatever case the caller uses; a name that names nothing yet keeps
+// the caller's case (a new file is created with it).
+std::string entryName(const std::string& realFolder, const std::wstring& name)
+{
+    std::string wanted = toUtf8(name);
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(realFolder + "/" + wanted, ec)))
+        return wanted;
+    const std::wstring key = upperKey(name);
+    for (fs::directory_iterator it(realFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string found = it->path().filename().string();
+        if (upperKey(fromUtf8(found)) == key)
+            return found;
+    }
+    return wanted;
 }
 
 }  // namespace
@@ -221,16 +253,19 @@ ResolvedPath resolve(const wchar_t* path)
     }
 
     std::string real = sessionDir();
+    std::error_code ec;
     if (root[0] == L'\\') {
-        real += "/UNC/" + toUtf8(root.substr(2, root.find(L'\\', 2) - 2)) + "/" +
-                toUtf8(root.substr(root.find(L'\\', 2) + 1));
+        real += "/UNC";
+        fs::create_directories(real, ec);
+        real += "/" + entryName(real, root.substr(2, root.find(L'\\', 2) - 2));
+        fs::create_directories(real, ec);
+        real += "/" + entryName(real, root.substr(root.find(L'\\', 2) + 1));
     } else {
         real += "/" + toUtf8(root.substr(0, 1));
     }
-    std::error_code ec;
     fs::create_directories(real, ec);  // every drive and share exists
     for (const std::wstring& c : clean)
-        real += "/" + toUtf8(c);
+        real += "/" + entryName(real, c);
     r.real = real;
     return r;
 }
@@ -348,6 +383,19 @@ DWORD takeWriteFault(const std::wstring& full)
     return take(box().writeFaults, upperKey(full));
 }
 
+DWORD takeStepFault(int step, const std::wstring& full)
+{
+    std::lock_guard<std::recursive_mutex> g(lock());
+    Sandbox& s = box();
+    auto it = s.stepFaults.find({step, upperKey(full)});
+    if (it == s.stepFaults.end())
+        return 0;
+    DWORD error = it->second.error;
+    if (it->second.count > 0 && --it->second.count == 0)
+        s.stepFaults.erase(it);
+    return error;
+}
+
 // Used by the current-directory functions.
 std::wstring& currentDirectory()
 {
@@ -405,11 +453,21 @@ void failFileWrite(const wchar_t* windowsPath, DWORD error, int count)
     box().writeFaults[upperKey(r.full)] = FileFault{error, count};
 }
 
+void failFileStep(FileStep step, const wchar_t* windowsPath, DWORD error, int count)
+{
+    ResolvedPath r = resolve(windowsPath);
+    if (r.error || count == 0)
+        return;
+    std::lock_guard<std::recursive_mutex> g(lock());
+    box().stepFaults[{static_cast<int>(step), upperKey(r.full)}] = FileFault{error, count};
+}
+
 void clearFileFaults()
 {
     std::lock_guard<std::recursive_mutex> g(lock());
     box().openFaults.clear();
     box().writeFaults.clear();
+    box().stepFaults.clear();
 }
 
 int openFileCount()

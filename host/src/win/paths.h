@@ -40,6 +40,8 @@ int openCount();
 // or 0. Consumes one count.
 DWORD takeOpenFault(const std::wstring& full, unsigned access);
 DWORD takeWriteFault(const std::wstring& full);
+// An injected fault for a step of replacing a file (host::sim::FileStep as an int).
+DWORD takeStepFault(int step, const std::wstring& full);
 
 // Makes the folders above a file in the sandbox (a loaded module's folder exists).
 void ensureFolderOf(const wchar_t* windowsFile);

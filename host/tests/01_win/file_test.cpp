@@ -348,3 +348,77 @@ TEST_F(Files, FilePathNameAndTitle)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Files, MoveFileExReplacesInOneStepOnlyWhenAsked)
+{
+    host::sim::writeFile(L"C:\\new.txt", "new");
+    host::sim::writeFile(L"C:\\old.txt", "old");
+    EXPECT_FALSE(MoveFileExW(L"C:\\new.txt", L"C:\\old.txt", 0));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+    EXPECT_FALSE(MoveFileExW(L"C:\\new.txt", L"C:\\old.txt", 0x100)) << "an unknown flag";
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    {
+        CFile reader;
+        ASSERT_TRUE(reader.Open(L"C:\\old.txt", CFile::modeRead | CFile::shareDenyNone));
+        EXPECT_FALSE(MoveFileExW(L"C:\\new.txt", L"C:\\old.txt", MOVEFILE_REPLACE_EXISTING));
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+    }
+    EXPECT_TRUE(CreateDirectoryW(L"C:\\dir", nullptr));
+    EXPECT_FALSE(MoveFileExW(L"C:\\new.txt", L"C:\\dir", MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(bytesOf(L"C:\\old.txt"), "old") << "every refusal leaves the target";
+
+    EXPECT_TRUE(MoveFileExW(L"C:\\new.txt", L"C:\\old.txt", MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+    EXPECT_EQ(bytesOf(L"C:\\old.txt"), "new");
+    EXPECT_EQ(GetFileAttributesW(L"C:\\new.txt"), INVALID_FILE_ATTRIBUTES);
+    EXPECT_FALSE(MoveFileExW(L"C:\\new.txt", L"C:\\other.txt", MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+}
+
+TEST_F(Files, HardLinkKeepsTheContentUnderTheSecondNameWhenTheFirstIsReplaced)
+{
+    host::sim::writeFile(L"C:\\a.dwg", "first");
+    EXPECT_TRUE(CreateHardLinkW(L"C:\\a.bak", L"C:\\a.dwg", nullptr));
+    EXPECT_FALSE(CreateHardLinkW(L"C:\\a.bak", L"C:\\a.dwg", nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+    EXPECT_FALSE(CreateHardLinkW(L"C:\\b.bak", L"C:\\missing.dwg", nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+    host::sim::writeFile(L"C:\\a.tmp", "second");
+    ASSERT_TRUE(MoveFileExW(L"C:\\a.tmp", L"C:\\a.dwg", MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(bytesOf(L"C:\\a.dwg"), "second");
+    EXPECT_EQ(bytesOf(L"C:\\a.bak"), "first");
+}
+
+TEST_F(Files, InjectedFileStepFaultsFailOnceWithTheirError)
+{
+    using host::sim::FileStep;
+    host::sim::writeFile(L"C:\\s.txt", "s");
+    host::sim::failFileStep(FileStep::Move, L"c:/t.txt", ERROR_DISK_FULL, 1);
+    host::sim::failFileStep(FileStep::Copy, L"C:\\u.txt", ERROR_DISK_FULL, 1);
+    host::sim::failFileStep(FileStep::Link, L"C:\\v.txt", ERROR_DISK_FULL, 1);
+    host::sim::failFileStep(FileStep::Flush, L"C:\\s.txt", ERROR_DISK_FULL, 1);
+    EXPECT_FALSE(MoveFileW(L"C:\\s.txt", L"C:\\t.txt"));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DISK_FULL));
+    EXPECT_FALSE(CopyFileW(L"C:\\s.txt", L"C:\\u.txt", FALSE));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DISK_FULL));
+    EXPECT_FALSE(CreateHardLinkW(L"C:\\v.txt", L"C:\\s.txt", nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DISK_FULL));
+    {
+        CFile f(L"C:\\s.txt", CFile::modeWrite | CFile::modeCreate | CFile::modeNoTruncate);
+        try {
+            f.Flush();
+            ADD_FAILURE() << "the flush fault did not throw";
+        } catch (CFileException* e) {
+            EXPECT_EQ(e->m_lOsError, static_cast<LONG>(ERROR_DISK_FULL));
+            e->Delete();
+        }
+        f.Flush();  // the fault is used up
+    }
+    EXPECT_TRUE(MoveFileExW(L"C:\\s.txt", L"C:\\t.txt", MOVEFILE_REPLACE_EXISTING));
+    EXPECT_TRUE(CopyFileW(L"C:\\t.txt", L"C:\\u.txt", FALSE));
+    EXPECT_TRUE(CreateHardLinkW(L"C:\\v.txt", L"C:\\t.txt", nullptr));
+}
+
+}  // namespace

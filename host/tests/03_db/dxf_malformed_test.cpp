@@ -76,7 +76,7 @@ TEST_F(DxfMalformed, EveryTruncationIsRefusedAsEndOfFile)
 
 TEST_F(DxfMalformed, DamageIsRefusedWithItsOwnStatus)
 {
-    std::string line = hex(sample_.line), circle = hex(sample_.circle), xrec = hex(sample_.xrecord);
+    std::string line = hex(sample_.line), circle = hex(sample_.circle);
     struct Case {
         const char* name;
         std::string text;
@@ -110,8 +110,9 @@ TEST_F(DxfMalformed, DamageIsRefusedWithItsOwnStatus)
         {"binary drawing", std::string("QzHostCAD Binary DXF\r\n\x1a\0\x00\x09", 26), Acad::eNotADrawingFile},
         {"a NUL in the first line", std::string("  0\0\r\nSECTION\r\n", 16), Acad::eNotADrawingFile},
         {"a control byte in the first line", "\x01\x02 0\r\nSECTION\r\n", Acad::eNotADrawingFile},
+        {"an xrecord group that never closes", edit("100(?=\r\nAcDbXrecord)", "102"),
+         Acad::eDwgObjectImproperlyRead},
     };
-    (void)xrec;
     for (const Case& c : cases)
         EXPECT_EQ(c.status, read(c.text)) << c.name;
 }

@@ -1,4 +1,6 @@
 // Loading line types from a line-type file.
+#include <cmath>
+
 #include "db_fixture.h"
 #include "host/sim/win.h"
 
@@ -63,4 +65,52 @@ TEST_F(DbTest, EachSessionWritesTheDefaultLineTypeFileIntoTheHostProgramsFolder)
     AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
     for (const wchar_t* name : {L"CENTER", L"DASHED", L"HIDDEN", L"DASHDOT", L"PHANTOM", L"DOT", L"BORDER"})
         EXPECT_EQ(working->loadLineTypeFile(name, lin.c_str()), Acad::eOk) << std::string(name, name + wcslen(name));
+}
+
+// A dash length "inf", "nan" or "1e999" used to load with eOk, and every save of the
+// drawing failed from then on. Such a file is refused with eInvalidInput, nothing loaded.
+TEST_F(DbTest, LineTypeFileWithNonFiniteDashLengthIsRefused)
+{
+    struct Case {
+        const char* name;
+        const char* dashes;
+    };
+    const Case cases[] = {
+        {"infinite", "A,12,inf"},
+        {"undefined", "A,nan,-6"},
+        {"out of range", "A,1e999,-6"},
+        {"negative out of range", "A,12,-1e999"},
+        {"lengths adding up past the largest number", "A,1.7e308,-1.7e308"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = std::string("*GOOD,Good\r\nA,5,-5\r\n*BAD,Bad\r\n") + c.dashes + "\r\n";
+        ASSERT_TRUE(host::sim::writeFile(L"C:\\cad\\bad.lin", text));
+        EXPECT_EQ(db->loadLineTypeFile(L"BAD", L"C:\\cad\\bad.lin"), Acad::eInvalidInput);
+        EXPECT_EQ(db->loadLineTypeFile(L"*", L"C:\\cad\\bad.lin"), Acad::eInvalidInput);
+        AcDbLinetypeTable* table = nullptr;
+        ASSERT_EQ(db->getLinetypeTable(table, AcDb::kForRead), Acad::eOk);
+        EXPECT_FALSE(table->has(L"BAD"));
+        EXPECT_FALSE(table->has(L"GOOD")) << "nothing of a damaged file is loaded";
+        table->close();
+        // The good definition alone still loads.
+        EXPECT_EQ(db->loadLineTypeFile(L"GOOD", L"C:\\cad\\bad.lin"), Acad::eOk);
+        EXPECT_EQ(db->saveAs(L"C:\\cad\\after.dwg"), Acad::eOk) << "the drawing still saves";
+        host::sim::resetSession();
+        db = acdbHostApplicationServices()->workingDatabase();
+    }
+}
+
+TEST_F(DbTest, LineTypeRecordRefusesNonFiniteLengths)
+{
+    AcDbLinetypeTableRecord rec;
+    ASSERT_EQ(rec.setNumDashes(2), Acad::eOk);
+    ASSERT_EQ(rec.setDashLengthAt(0, 4.0), Acad::eOk);
+    ASSERT_EQ(rec.setPatternLength(4.0), Acad::eOk);
+    for (double bad : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+        EXPECT_EQ(rec.setDashLengthAt(0, bad), Acad::eInvalidInput);
+        EXPECT_EQ(rec.setPatternLength(bad), Acad::eInvalidInput);
+    }
+    EXPECT_EQ(rec.dashLengthAt(0), 4.0) << "a refused value changes nothing";
+    EXPECT_EQ(rec.patternLength(), 4.0);
 }

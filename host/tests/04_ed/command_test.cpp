@@ -2,6 +2,8 @@
 // command echo follows CMDECHO, faults and unknown commands change nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "host/arx.h"
 #include "host/ap/dbapserv.h"
 #include "host/sim/ed.h"
@@ -108,6 +110,38 @@ TEST_F(Command, RefusedCommandsChangeNothing)
 
     EXPECT_EQ(RTERROR, acedCommand(RTSTR, L"._NOSUCHCOMMAND", 0));
     EXPECT_EQ(1u, host::sim::shown(host::sim::Shown::Note).size());
+}
+
+// A number or point that is not finite (given as a value or typed as text) is refused as
+// typed input refuses it, and the view stays as it was.
+TEST_F(Command, NonFiniteNumbersAndPointsAreRefused)
+{
+    const double inf = HUGE_VAL, nan = std::nan("");
+    const ads_point fine = {1, 2, 0}, infPoint = {inf, 0, 0}, nanPoint = {0, nan, 0}, nanZ = {0, 0, nan};
+    const std::wstring before = View();
+    struct Case {
+        const char* name;
+        resbuf* list;
+    } cases[] = {
+        {"centre height typed as nan", acutBuildList(RTSTR, L"._zoom", RTSTR, L"C", RT3DPOINT, fine, RTSTR, L"nan", 0)},
+        {"centre height typed as inf", acutBuildList(RTSTR, L"._zoom", RTSTR, L"C", RT3DPOINT, fine, RTSTR, L"inf", 0)},
+        {"centre height typed out of range",
+         acutBuildList(RTSTR, L"._zoom", RTSTR, L"C", RT3DPOINT, fine, RTSTR, L"1e999", 0)},
+        {"centre height infinite", acutBuildList(RTSTR, L"._zoom", RTSTR, L"C", RT3DPOINT, fine, RTREAL, inf, 0)},
+        {"centre infinite", acutBuildList(RTSTR, L"._zoom", RTSTR, L"C", RT3DPOINT, infPoint, RTREAL, 5.0, 0)},
+        {"centre undefined", acutBuildList(RTSTR, L"._zoom", RTSTR, L"C", RTPOINT, nanPoint, RTREAL, 5.0, 0)},
+        {"window corner undefined",
+         acutBuildList(RTSTR, L"._zoom", RTSTR, L"W", RT3DPOINT, fine, RT3DPOINT, nanZ, 0)},
+        {"window corner infinite",
+         acutBuildList(RTSTR, L"._zoom", RTSTR, L"W", RT3DPOINT, infPoint, RT3DPOINT, fine, 0)},
+    };
+    for (Case& c : cases) {
+        EXPECT_EQ(RTERROR, acedCmd(c.list)) << c.name;
+        acutRelRb(c.list);
+        EXPECT_EQ(before, View()) << c.name;
+    }
+    EXPECT_EQ(RTERROR, acedCommand(RTSTR, L"._zoom", RTSTR, L"C", RT3DPOINT, nanPoint, RTREAL, 5.0, 0));
+    EXPECT_EQ(before, View());
 }
 
 }  // namespace

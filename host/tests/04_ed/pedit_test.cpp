@@ -317,6 +317,35 @@ TEST_F(Pedit, UnfinishedOrWrongItemsChangeNothing)
     EXPECT_EQ(1u, host::sim::shown(host::sim::Shown::Note).size()) << "the unbuilt option is noted";
 }
 
+// A join fuzz that is not finite, typed as text or given as a number, is refused and
+// nothing is joined.
+TEST_F(Pedit, NonFiniteFuzzIsRefused)
+{
+    const AcDbObjectId a = Add({Shape::Line, {0, 0, 10, 0}});
+    const AcDbObjectId b = Add({Shape::Line, {10, 0, 10, 5}});
+    ads_name set = {0, 0}, e = {0, 0};
+    acdbGetAdsName(e, a);
+    ASSERT_EQ(RTNORM, acedSSAdd(e, nullptr, set));
+    acdbGetAdsName(e, b);
+    acedSSAdd(e, set, set);
+    for (const wchar_t* typed : {L"nan", L"inf", L"-inf", L"1e999", L"infinity"}) {
+        resbuf* list = acutBuildList(RTSTR, L"._pedit", RTSTR, L"m", RTPICKS, set, RTSTR, L"", RTSTR, L"Y", RTSTR,
+                                     L"J", RTSTR, typed, RTSTR, L"", 0);
+        EXPECT_EQ(RTERROR, acedCmd(list)) << std::string(typed, typed + wcslen(typed));
+        acutRelRb(list);
+    }
+    for (double given : {HUGE_VAL, std::nan("")}) {
+        resbuf* list = acutBuildList(RTSTR, L"._pedit", RTSTR, L"m", RTPICKS, set, RTSTR, L"", RTSTR, L"Y", RTSTR,
+                                     L"J", RTREAL, given, RTSTR, L"", 0);
+        EXPECT_EQ(RTERROR, acedCmd(list));
+        acutRelRb(list);
+    }
+    EXPECT_FALSE(Erased(a));
+    EXPECT_FALSE(Erased(b));
+    EXPECT_TRUE(Polylines().empty());
+    acedSSFree(set);
+}
+
 TEST_F(Pedit, SinglePickIsNotBuilt)
 {
     const AcDbObjectId a = Add({Shape::Line, {0, 0, 10, 0}});

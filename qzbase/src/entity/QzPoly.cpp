@@ -7,6 +7,7 @@
 #include <companion/QzBaseClass.h>
 
 #include "qzbase/editor/QzEdGuardNewEnt.h"
+#include "qzbase/editor/QzSelect.h"
 #include "qzbase/entity/CGUtilDb.h"
 #include "qzbase/entity/QzEntArc.h"
 #include "qzbase/entity/QzEntQuery.h"
@@ -34,35 +35,6 @@ void DiscardUnappended(AcDbEntity* entity)
         QZ_UNTRACK(entity);
         delete entity;
     }
-}
-
-// A new selection set of the ids that convert to entity names; the caller frees it with
-// acedSSFree. 0 (set cleared) when the first id does not convert or the host refuses
-// the set.
-int SelectionSetOf(const AcDbObjectIdArray& ids, ads_name set)
-{
-    set[0] = set[1] = 0;
-    if (ids.isEmpty())
-        return 0;
-    ads_name name = {0, 0};
-    if (acdbGetAdsName(name, ids[0]) != Acad::eOk)
-        return 0;
-    if (acedSSAdd(name, nullptr, set) != RTNORM) {
-        QzAcutPrintfErrMsg(L"\n 创建选择集出错!");
-        set[0] = set[1] = 0;
-        return 0;
-    }
-    for (int i = 1; i < ids.length(); ++i) {
-        if (acdbGetAdsName(name, ids[i]) != Acad::eOk)
-            continue;
-        if (acedSSAdd(name, set, set) != RTNORM) {
-            QzAcutPrintfErrMsg(L"\n 选择集添加实体出错!");
-            acedSSFree(set);
-            set[0] = set[1] = 0;
-            return 0;
-        }
-    }
-    return 1;
 }
 
 }  // namespace
@@ -225,7 +197,7 @@ int JoinCurve(const AcDbObjectIdArray& curves, AcDbObjectIdArray& newIds, double
         return 0;
     newIds.setLogicalLength(0);
     ads_name set = {0, 0};
-    if (!SelectionSetOf(curves, set))
+    if (!QzFun::cad::GetSelectionSet(curves, set))
         return 0;
     int result = 0;
     {

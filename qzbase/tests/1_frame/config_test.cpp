@@ -154,6 +154,21 @@ TEST_F(ConfigFile, AFailedWriteAtReleaseIsNotReported)
     EXPECT_TRUE(host::sim::messageBoxes().empty());
 }
 
+// The file used to be truncated in place at release, so a full disk left a fragment of
+// the old settings. A write that fails at release leaves the old file whole on disk.
+TEST_F(ConfigFile, FullDiskAtReleaseLeavesTheOldFileWhole)
+{
+    const std::string before = "[OutMsg]\r\neErrorLevel=1\r\n\r\n[Other]\r\nkept=1\r\n\r\n";
+    ASSERT_TRUE(host::sim::writeFile(kConfigFile, before));
+    QzBaseConfig::Instance()->SetMsgBoardLevel(6);
+    host::sim::failFileWrite(L"C:\\QzSoft\\bin\\QzBaseConfig.ini.$qz$");
+    QzBaseConfig::Release();
+    host::sim::clearFileFaults();
+    EXPECT_EQ(FileBytes(kConfigFile), before);
+    EXPECT_FALSE(Exists(L"C:\\QzSoft\\bin\\QzBaseConfig.ini.$qz$")) << "temporary file left";
+    EXPECT_TRUE(host::sim::shown().empty());
+}
+
 TEST_F(ConfigFile, VersionReportsStoredBeforeTheFileIsReleasedReachTheFile)
 {
     CManageArxVersion::Instance()->AddLoaded(L"QzA18_x64.arx", L"Jan  2 2025", L"10:11:12");

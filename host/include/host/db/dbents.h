@@ -98,6 +98,8 @@ public:
                                         bool extend = false) const override;
     using AcDbCurve::getClosestPointTo;
     using AcDbCurve::getFirstDeriv;
+    // One ray moved by dist to the right of its direction in plan (+z up).
+    Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
 
 protected:
     void listFields() const override;

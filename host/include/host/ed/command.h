@@ -23,6 +23,9 @@
 //          not extend lines to their crossing point). A text matching no keyword
 //          is refused on the command line and the prompt asked again; other PEDIT
 //          options and a single picked entity are not built.
+//   OFFSET, -BOUNDARY, REGION: see host/src/ed/construct.cpp (offsets to the side of a
+//          point, boundary polylines around internal points with islands, regions of
+//          closed curves and chains with DELOBJ).
 // RTNORM when the command ran; RTERROR for an unknown or unfinished command (missing or
 // wrong items; nothing changed then); an injected host::sim Fault::HostCommand answers its
 // status and runs nothing. Commands the host does not have answer RTERROR with a note.

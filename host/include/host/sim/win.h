@@ -63,6 +63,13 @@ void failFileOpen(const wchar_t* windowsPath, FileAccess access, DWORD error = 5
                   int count = -1);
 // Writing to a file of the path fails with the error (e.g. ERROR_DISK_FULL), `count` times.
 void failFileWrite(const wchar_t* windowsPath, DWORD error = 112 /*ERROR_DISK_FULL*/, int count = -1);
+// Steps of replacing a file that can be made to fail the same way: flushing a file to
+// disk (CFile::Flush; keyed by the file flushed), moving or renaming (MoveFileW,
+// MoveFileExW; keyed by the new name), making a hard link (keyed by the link's name) and
+// copying (CopyFileW; keyed by the copy's name).
+enum class FileStep { Flush, Move, Link, Copy };
+void failFileStep(FileStep step, const wchar_t* windowsPath, DWORD error = 5 /*ERROR_ACCESS_DENIED*/,
+                  int count = -1);
 void clearFileFaults();
 // Number of CFile objects open now (a test can check that nothing was left open).
 int openFileCount();

@@ -1,5 +1,5 @@
 // Win32 file-system functions on Windows paths: attributes and existence, folders,
-// deleting, moving and copying files, the current directory and full path names.
+// deleting, moving, replacing, linking and copying files, the current directory and full path names.
 // Each answers FALSE (or its failure value) with the last error set on failure.
 #pragma once
 
@@ -34,6 +34,18 @@ BOOL DeleteFileW(LPCWSTR lpFileName);
 BOOL MoveFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName);
 // Copies a file; bFailIfExists refuses an existing target with ERROR_FILE_EXISTS.
 BOOL CopyFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, BOOL bFailIfExists);
+
+#define MOVEFILE_REPLACE_EXISTING 0x00000001
+#define MOVEFILE_COPY_ALLOWED 0x00000002
+#define MOVEFILE_WRITE_THROUGH 0x00000008
+// Renames a file as MoveFileW does; with MOVEFILE_REPLACE_EXISTING an existing file of
+// the new name is replaced in one step (a folder, or a file open elsewhere, is refused
+// with ERROR_ACCESS_DENIED or ERROR_SHARING_VIOLATION and left as it was). With
+// MOVEFILE_WRITE_THROUGH it returns once the new name is on the disk.
+BOOL MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, DWORD dwFlags);
+// Gives an existing file a second name; fails with ERROR_ALREADY_EXISTS when the new
+// name exists, ERROR_ACCESS_DENIED for a folder.
+BOOL CreateHardLinkW(LPCWSTR lpFileName, LPCWSTR lpExistingFileName, LPSECURITY_ATTRIBUTES lpSecurityAttributes);
 // The current directory with the Win32 count rules: the length written without the
 // terminator, or, when the buffer is too small, the size needed with it.
 DWORD GetCurrentDirectoryW(DWORD nBufferLength, LPWSTR lpBuffer);
@@ -51,6 +63,11 @@ inline BOOL RemoveDirectory(LPCWSTR p) { return RemoveDirectoryW(p); }
 inline BOOL DeleteFile(LPCWSTR p) { return DeleteFileW(p); }
 inline BOOL MoveFile(LPCWSTR from, LPCWSTR to) { return MoveFileW(from, to); }
 inline BOOL CopyFile(LPCWSTR from, LPCWSTR to, BOOL failIfExists) { return CopyFileW(from, to, failIfExists); }
+inline BOOL MoveFileEx(LPCWSTR from, LPCWSTR to, DWORD flags) { return MoveFileExW(from, to, flags); }
+inline BOOL CreateHardLink(LPCWSTR name, LPCWSTR existing, LPSECURITY_ATTRIBUTES s)
+{
+    return CreateHardLinkW(name, existing, s);
+}
 inline DWORD GetCurrentDirectory(DWORD n, LPWSTR b) { return GetCurrentDirectoryW(n, b); }
 inline BOOL SetCurrentDirectory(LPCWSTR p) { return SetCurrentDirectoryW(p); }
 inline DWORD GetFullPathName(LPCWSTR p, DWORD n, LPWSTR b, LPWSTR* part) { return GetFullPathNameW(p, n, b, part); }

@@ -153,7 +153,7 @@ Acad::ErrorStatus writeFileThrough(const wchar_t* path, const std::function<Acad
         return Acad::eFileAccessErr;
     // The text goes to a file of its own first; the drawing is replaced only once all of
     // it is written.
-    std::wstring temp = full + L".$qz$";
+    std::wstring temp = tempPathFor(full);
     {
         CFile f;
         CFileException ex;
@@ -167,6 +167,7 @@ Acad::ErrorStatus writeFileThrough(const wchar_t* path, const std::function<Acad
                 DeleteFileW(temp.c_str());
                 return es;
             }
+            f.Flush();
             f.Close();
         } catch (CException* e) {
             e->Delete();
@@ -175,29 +176,62 @@ Acad::ErrorStatus writeFileThrough(const wchar_t* path, const std::function<Acad
             return Acad::eFileAccessErr;
         }
     }
-    bool movedToBackup = false;
-    if (exists(full)) {
-        if (keepBackup) {
-            std::wstring bak = backupPath(full);
-            if (exists(bak) && !DeleteFileW(bak.c_str())) {
-                DeleteFileW(temp.c_str());
-                return Acad::eFileSharingViolation;
-            }
-            if (!MoveFileW(full.c_str(), bak.c_str())) {
-                DeleteFileW(temp.c_str());
-                return Acad::eFileSharingViolation;
-            }
-            movedToBackup = true;
-        } else if (!DeleteFileW(full.c_str())) {
+    return replaceWithTemp(temp, full, keepBackup);
+}
+
+std::wstring tempPathFor(const std::wstring& full)
+{
+    return full + L".$qz$";
+}
+
+namespace {
+
+// The status of a failed step: another open of the file, or anything else.
+Acad::ErrorStatus statusOfStep()
+{
+    const DWORD error = GetLastError();
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED || error == ERROR_LOCK_VIOLATION
+               ? Acad::eFileSharingViolation
+               : Acad::eFileSystemErr;
+}
+
+// Keeps the old file `full` as its backup `bak`. The backup is made under a name of its
+// own (a second name of the old file, or a copy of it) and only then renamed over an
+// older backup, so a failure leaves the older backup as it was.
+Acad::ErrorStatus keepAsBackup(const std::wstring& full, const std::wstring& bak)
+{
+    const std::wstring next = tempPathFor(bak);
+    if (exists(next))
+        DeleteFileW(next.c_str());  // left by an earlier save that was cut short
+    if (!CreateHardLinkW(next.c_str(), full.c_str(), nullptr) && !CopyFileW(full.c_str(), next.c_str(), TRUE)) {
+        Acad::ErrorStatus es = statusOfStep();
+        DeleteFileW(next.c_str());
+        return es;
+    }
+    if (!MoveFileExW(next.c_str(), bak.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        Acad::ErrorStatus es = statusOfStep();
+        DeleteFileW(next.c_str());
+        return es;
+    }
+    return Acad::eOk;
+}
+
+}  // namespace
+
+Acad::ErrorStatus replaceWithTemp(const std::wstring& temp, const std::wstring& full, bool keepBackup)
+{
+    if (keepBackup && exists(full)) {
+        Acad::ErrorStatus es = keepAsBackup(full, backupPath(full));
+        if (es != Acad::eOk) {
             DeleteFileW(temp.c_str());
-            return Acad::eFileSharingViolation;  // the old file is open elsewhere
+            return es;
         }
     }
-    if (!MoveFileW(temp.c_str(), full.c_str())) {
+    // One rename replaces the old file: the path never lacks a whole drawing.
+    if (!MoveFileExW(temp.c_str(), full.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        Acad::ErrorStatus es = statusOfStep();
         DeleteFileW(temp.c_str());
-        if (movedToBackup)
-            MoveFileW(backupPath(full).c_str(), full.c_str());  // the old file back in place
-        return Acad::eFileSystemErr;
+        return es;
     }
     return Acad::eOk;
 }

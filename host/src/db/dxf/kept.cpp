@@ -29,9 +29,16 @@ KeptPair pair(const Tag& t)
 }
 
 // Copies a 102 group ("{NAME" .. "}") as it is; answers the index of its closing pair.
+// A group that is never closed is only its opening pair: what follows is read as the
+// record's own pairs, so that it reads back the same way once written.
 std::size_t copyGroup(const std::vector<Tag>& tags, std::size_t k, std::size_t end, std::vector<KeptPair>& out)
 {
     out.push_back(pair(tags[k]));
+    std::size_t close = k + 1;
+    while (close < end && !(tags[close].code == 102 && trimmed(tags[close].value) == "}"))
+        ++close;
+    if (close >= end)
+        return k;
     for (++k; k < end; ++k) {
         out.push_back(pair(tags[k]));
         if (tags[k].code == 102 && trimmed(tags[k].value) == "}")
@@ -107,9 +114,21 @@ std::vector<host::db::KeptPair> DrawingReader::keptPairs(const Record& r, const 
     // follow the handle in the order files give them.
     auto insertAfterStart = [&](std::vector<KeptPair> marks) {
         std::size_t at = 0;
-        while (at < out.size() && (out[at].code == host::db::kKeptOwnHandle || out[at].code == 102 ||
-                                   out[at].code == host::db::kKeptExtDict || out[at].code == host::db::kKeptOwner))
+        while (at < out.size()) {
+            const KeptPair& p = out[at];
+            if (p.code == 102 && trimmed(p.value).substr(0, 1) == "{") {
+                // A whole group stays in front of the marks: never a mark inside it.
+                std::size_t close = at + 1;
+                while (close < out.size() && !(out[close].code == 102 && trimmed(out[close].value) == "}"))
+                    ++close;
+                at = close < out.size() ? close + 1 : at + 1;
+                continue;
+            }
+            if (p.code != host::db::kKeptOwnHandle && p.code != 102 && p.code != host::db::kKeptExtDict &&
+                p.code != host::db::kKeptOwner)
+                break;
             ++at;
+        }
         out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), marks.begin(), marks.end());
     };
     if (!sawHandle)

@@ -361,6 +361,12 @@ DrawingReader::Common DrawingReader::common(const Record& r)
             for (; k < c.xdataBegin && !(m_tags[k].code == 102 && trimmed(m_tags[k].value) == "}"); ++k)
                 if (xd && m_tags[k].code == 360 && !parseHandle(m_tags[k].value, c.xdict))
                     m_st.fail(Acad::eBadNumber);
+            if (k >= c.xdataBegin) {
+                // The group never closed: the record is malformed, and nothing of it is
+                // left to read as the record's own data.
+                m_st.fail(Acad::eDwgObjectImproperlyRead);
+                break;
+            }
             continue;
         }
         // The record's own handle is its first 5 (105 for dimension styles); later 5
@@ -386,7 +392,7 @@ DrawingReader::Common DrawingReader::common(const Record& r)
             break;
         m_body.push_back(t);
     }
-    if (xrecord)
+    if (xrecord && k < end)
         m_body.insert(m_body.end(), m_tags.begin() + static_cast<std::ptrdiff_t>(k),
                       m_tags.begin() + static_cast<std::ptrdiff_t>(end));
     c.bodyEnd = m_body.size();

@@ -23,12 +23,11 @@ constexpr int kShDenyNone = 0x40;
 // exists but cannot be read (a folder, a refused open). `bytes` is left empty on failure.
 Acad::ErrorStatus readWholeFile(const wchar_t* path, std::string& bytes);
 
-// Writes `bytes` as the file, replacing it only once every byte is written (a failed
-// save leaves the old file as it was). With `keepBackup` an existing file is kept as
-// the backup: the same name with the extension ".bak" (replacing an older backup).
-// eFileAccessErr when the text cannot be written; eFileSharingViolation when the old file
-// (or its backup) is open elsewhere and cannot be replaced; eFileSystemErr when the last
-// rename fails. On every failure the old file is left as it was.
+// Writes `bytes` as the file, replacing it only once every byte is written and flushed
+// to the disk (a failed save leaves the old file as it was). With `keepBackup` an
+// existing file is kept as the backup: the same name with the extension ".bak"
+// (replacing an older backup). eFileAccessErr when the text cannot be written or
+// flushed; otherwise as replaceWithTemp.
 Acad::ErrorStatus writeWholeFile(const wchar_t* path, const std::string& bytes, bool keepBackup);
 
 // The same with the bytes written by `fill` into the temporary file as they are made (a
@@ -36,6 +35,20 @@ Acad::ErrorStatus writeWholeFile(const wchar_t* path, const std::string& bytes, 
 // old file as it was; fill's status is answered, eFileAccessErr for an exception).
 Acad::ErrorStatus writeFileThrough(const wchar_t* path, const std::function<Acad::ErrorStatus(CFile&)>& fill,
                                    bool keepBackup);
+
+// The temporary file a save of the full path `full` writes first: beside it, in the same
+// folder, so that putting it in place is one rename.
+std::wstring tempPathFor(const std::wstring& full);
+// Puts the temporary file `temp`, written whole and flushed, in place of the file `full`
+// in one rename, so that at every moment the path holds either the old file or the new
+// one, whole. With `keepBackup` an existing old file is first kept as its backup (a
+// second name of it, or a copy where a link cannot be made), replacing an older backup
+// only once the new one is complete. The temporary file is gone afterwards, whatever the
+// outcome. eFileSharingViolation when the old file or its backup is open elsewhere and
+// cannot be replaced; eFileSystemErr when the backup or the rename fails otherwise. On
+// every failure the old file is left as it was at the path; a failure while the backup
+// is made leaves an older backup as it was too.
+Acad::ErrorStatus replaceWithTemp(const std::wstring& temp, const std::wstring& full, bool keepBackup);
 
 // The backup name of a path: its extension replaced by ".bak" (added when it has none).
 std::wstring backupPath(const std::wstring& path);
