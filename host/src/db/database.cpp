@@ -50,7 +50,7 @@ namespace {
 // from a file mostly come in ascending handle order, and this spares them the searches.
 bool pastEveryHandle(const DatabaseImpl& d, Adesk::UInt64 h)
 {
-    return d.byHandle.empty() || d.byHandle.rbegin()->first < h;
+    return d.byHandle.empty() || d.byHandle.last() < h;
 }
 
 // The slot under handle h, or null.
@@ -58,8 +58,7 @@ AcDbStub* slotAt(const DatabaseImpl& d, Adesk::UInt64 h)
 {
     if (pastEveryHandle(d, h))
         return nullptr;
-    auto it = d.byHandle.find(h);
-    return it != d.byHandle.end() ? it->second : nullptr;
+    return d.byHandle.find(h);
 }
 
 }  // namespace
@@ -67,16 +66,11 @@ AcDbStub* slotAt(const DatabaseImpl& d, Adesk::UInt64 h)
 AcDbStub* newStubFor(AcDbDatabase* db, const AcDbHandle& handle)
 {
     DatabaseImpl& d = db->impl();
-    auto stub = std::make_unique<AcDbStub>();
-    stub->db = db;
-    stub->handle = handle;
-    stub->number = registerStub(stub.get());
-    AcDbStub* raw = stub.get();
-    d.slots.push_back(std::move(stub));
-    if (pastEveryHandle(d, handle.value()))
-        d.byHandle.emplace_hint(d.byHandle.end(), handle.value(), raw);
-    else
-        d.byHandle[handle.value()] = raw;
+    AcDbStub* raw = &d.slots.emplace_back();
+    raw->db = db;
+    raw->handle = handle;
+    raw->number = registerStub(raw);
+    d.byHandle.set(handle.value(), raw);
     if (handle.value() >= d.handseed)
         d.handseed = handle.value() + 1;
     return raw;
@@ -113,9 +107,10 @@ AcDbDatabase*& workingDb()
 void forEachObject(const AcDbDatabase* db, const std::function<void(AcDbObject*)>& fn)
 {
     std::vector<AcDbObject*> objects;
-    for (const auto& [h, stub] : db->impl().byHandle)
+    db->impl().byHandle.forEach([&](Adesk::UInt64, AcDbStub* stub) {
         if (stub->object != nullptr)
             objects.push_back(stub->object);
+    });
     for (AcDbObject* o : objects)
         fn(o);
 }
@@ -172,7 +167,7 @@ Acad::ErrorStatus attachToOwner(AcDbObject* obj, AcDbObjectId ownerId, const ACH
 void setHandseed(AcDbDatabase* db, const AcDbHandle& seed)
 {
     DatabaseImpl& d = db->impl();
-    Adesk::UInt64 floor = d.byHandle.empty() ? 1 : d.byHandle.rbegin()->first + 1;
+    Adesk::UInt64 floor = d.byHandle.empty() ? 1 : d.byHandle.last() + 1;
     d.handseed = std::max<Adesk::UInt64>(seed.value(), floor);
 }
 
@@ -190,8 +185,7 @@ void relinkStandardObjects(AcDbDatabase* db, const std::vector<const AcDbStub*>*
                   [](const AcDbStub* a, const AcDbStub* b) { return a->handle.value() < b->handle.value(); });
     } else {
         stubs.reserve(d.byHandle.size());
-        for (const auto& entry : d.byHandle)
-            stubs.push_back(entry.second);
+        d.byHandle.forEach([&](Adesk::UInt64, AcDbStub* stub) { stubs.push_back(stub); });
     }
     for (const AcDbStub* stub : stubs) {
         AcDbObject* o = stub->object;
@@ -237,9 +231,9 @@ void swapContents(AcDbDatabase* target, AcDbDatabase* source)
     a.noDocument = noDocA;
     b.noDocument = noDocB;
     for (auto& s : a.slots)
-        s->db = target;
+        s.db = target;
     for (auto& s : b.slots)
-        s->db = source;
+        s.db = source;
 }
 
 std::wstring& fileNameOf(AcDbDatabase* db) { return db->impl().fileName; }
@@ -332,12 +326,12 @@ AcDbDatabase::~AcDbDatabase()
     if (workingDb() == this)
         workingDb() = nullptr;
     for (auto& s : m_impl->slots) {
-        if (AcDbObject* o = s->object) {
+        if (AcDbObject* o = s.object) {
             AcDbObjectAccess::setStub(o, nullptr);
-            s->object = nullptr;
+            s.object = nullptr;
             delete o;
         }
-        unregisterStub(s.get());
+        unregisterStub(&s);
     }
     delete m_impl;
 }
@@ -508,9 +502,8 @@ Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfN
 {
     if (handle.isNull())
         return Acad::eNullHandle;
-    auto it = m_impl->byHandle.find(handle.value());
-    if (it != m_impl->byHandle.end()) {
-        id = AcDbObjectId::fromStub(it->second);
+    if (AcDbStub* stub = m_impl->byHandle.find(handle.value())) {
+        id = AcDbObjectId::fromStub(stub);
         return Acad::eOk;
     }
     if (!createIfNotFound)
@@ -564,21 +557,21 @@ std::vector<OpenObjectInfo> openObjects()
 {
     std::vector<OpenObjectInfo> out;
     for (AcDbDatabase* db : liveDatabases())
-        for (const auto& [h, stub] : db->impl().byHandle) {
+        db->impl().byHandle.forEach([&](Adesk::UInt64, AcDbStub* stub) {
             AcDbObject* o = stub->object;
             if (o == nullptr)
-                continue;
+                return;
             const int r = AcDbObjectAccess::readers(o), n = AcDbObjectAccess::notifiers(o);
             const bool w = AcDbObjectAccess::writer(o);
             if (!w && r == 0 && n == 0)
-                continue;
+                return;
             OpenObjectInfo info;
             info.id = o->objectId();
             info.className = o->isA() ? o->isA()->name() : L"?";
             info.mode = w ? AcDb::kForWrite : (r > 0 ? AcDb::kForRead : AcDb::kForNotify);
             info.count = w ? 1 : (r > 0 ? r : n);
             out.push_back(info);
-        }
+        });
     return out;
 }
 

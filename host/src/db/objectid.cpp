@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cwctype>
+#include <memory>
+#include <vector>
 
 #include "dbimpl.h"
 
@@ -13,9 +15,25 @@ namespace {
 constexpr Adesk::IntDbId kIdBase = 0x1F0000000LL;
 constexpr Adesk::IntDbId kIdStep = 8;
 
-std::vector<AcDbStub*>& idTable()
+// The table is kept in blocks of a fixed size: it grows without copying what it holds
+// (a drawing's load adds a slot per object), and a block whose slots are all gone is
+// given back, so the slots of databases long destroyed cost nothing. Serials are never
+// reused: a dead id stays dead.
+constexpr std::size_t kBlockBits = 12, kBlockSize = std::size_t(1) << kBlockBits;
+
+struct IdBlock {
+    AcDbStub* slots[kBlockSize] = {};
+    std::size_t live = 0;
+};
+
+struct IdTable {
+    std::vector<std::unique_ptr<IdBlock>> blocks;
+    std::size_t next = 0;  // serials handed out so far
+};
+
+IdTable& idTable()
 {
-    static std::vector<AcDbStub*> table;  // index = serial; null once the slot is gone
+    static IdTable table;
     return table;
 }
 
@@ -28,15 +46,23 @@ AcDbStub* stubOf(Adesk::IntDbId number)
     if (number < kIdBase || (number - kIdBase) % kIdStep != 0)
         return nullptr;
     const auto index = static_cast<std::size_t>((number - kIdBase) / kIdStep);
-    auto& t = idTable();
-    return index < t.size() ? t[index] : nullptr;
+    const IdTable& t = idTable();
+    if (index >= t.next)
+        return nullptr;
+    const IdBlock* block = t.blocks[index >> kBlockBits].get();
+    return block ? block->slots[index & (kBlockSize - 1)] : nullptr;
 }
 
 Adesk::IntDbId registerStub(AcDbStub* stub)
 {
-    auto& t = idTable();
-    t.push_back(stub);
-    return kIdBase + static_cast<Adesk::IntDbId>(t.size() - 1) * kIdStep;
+    IdTable& t = idTable();
+    const std::size_t index = t.next++;
+    if ((index >> kBlockBits) >= t.blocks.size())
+        t.blocks.push_back(std::make_unique<IdBlock>());
+    IdBlock& block = *t.blocks[index >> kBlockBits];
+    block.slots[index & (kBlockSize - 1)] = stub;
+    ++block.live;
+    return kIdBase + static_cast<Adesk::IntDbId>(index) * kIdStep;
 }
 
 void unregisterStub(AcDbStub* stub)
@@ -44,9 +70,16 @@ void unregisterStub(AcDbStub* stub)
     if (stub == nullptr || stub->number == 0)
         return;
     const auto index = static_cast<std::size_t>((stub->number - kIdBase) / kIdStep);
-    auto& t = idTable();
-    if (index < t.size() && t[index] == stub)
-        t[index] = nullptr;
+    IdTable& t = idTable();
+    if (index >= t.next)
+        return;
+    auto& block = t.blocks[index >> kBlockBits];
+    if (!block || block->slots[index & (kBlockSize - 1)] != stub)
+        return;
+    block->slots[index & (kBlockSize - 1)] = nullptr;
+    // A block every serial of which was handed out and is now gone is no longer needed.
+    if (--block->live == 0 && ((index >> kBlockBits) + 1) * kBlockSize <= t.next)
+        block.reset();
 }
 
 void fault(const char* what, const char* detail)

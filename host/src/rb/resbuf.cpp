@@ -19,15 +19,12 @@
 
 namespace {
 
-// Everything the host allocated and has not freed; what the host's own storage holds
-// is counted apart (held), so live counts show only what callers own.
+// Everything the host allocated and has not freed, save what the host's own storage
+// holds (a held block leaves these sets), so live counts show only what callers own.
 struct Live {
-    long nodes = 0;
+    std::unordered_set<const void*> nodes;
     std::unordered_set<const void*> strings;
     std::unordered_set<const void*> chunks;
-    std::unordered_set<const void*> heldNodes;
-    std::unordered_set<const void*> heldStrings;
-    std::unordered_set<const void*> heldChunks;
 };
 
 Live& live()
@@ -37,12 +34,11 @@ Live& live()
 }
 
 // Frees a text or byte run; when the host made it, it leaves the counts.
-void freeBlock(std::unordered_set<const void*>& made, std::unordered_set<const void*>& held, void* block)
+void freeBlock(std::unordered_set<const void*>& made, void* block)
 {
     if (!block)
         return;
-    if (made.erase(block) == 0)
-        held.erase(block);
+    made.erase(block);
     std::free(block);
 }
 
@@ -50,11 +46,11 @@ void freeValue(resbuf* rb)
 {
     switch (host::rb::valueKind(rb->restype)) {
     case host::rb::ValueKind::Text:
-        freeBlock(live().strings, live().heldStrings, rb->resval.rstring);
+        freeBlock(live().strings, rb->resval.rstring);
         rb->resval.rstring = nullptr;
         break;
     case host::rb::ValueKind::Binary:
-        freeBlock(live().chunks, live().heldChunks, rb->resval.rbinary.buf);
+        freeBlock(live().chunks, rb->resval.rbinary.buf);
         rb->resval.rbinary.buf = nullptr;
         break;
     default:
@@ -129,7 +125,7 @@ resbuf* acutNewRb(int type)
     if (!rb)
         return nullptr;
     rb->restype = static_cast<short>(type);
-    ++live().nodes;
+    live().nodes.insert(rb);
     return rb;
 }
 
@@ -138,9 +134,8 @@ int acutRelRb(resbuf* chain)
     while (chain) {
         resbuf* next = chain->rbnext;
         freeValue(chain);
-        live().heldNodes.erase(chain);
+        live().nodes.erase(chain);
         std::free(chain);
-        --live().nodes;
         chain = next;
     }
     return RTNORM;
@@ -193,7 +188,7 @@ ACHAR* acutNewString(const ACHAR* text)
 
 void acutDelString(ACHAR*& text)
 {
-    freeBlock(live().strings, live().heldStrings, text);
+    freeBlock(live().strings, text);
     text = nullptr;
 }
 
@@ -270,22 +265,36 @@ resbuf* copyChain(const resbuf* chain)
     return head;
 }
 
-// Moves a block from the live set to the held set, when the host made it.
-static void holdBlock(std::unordered_set<const void*>& made, std::unordered_set<const void*>& held,
-                      const void* block)
+resbuf* newHeldRb(int type)
 {
-    if (block && made.erase(block))
-        held.insert(block);
+    int status = 0;
+    if (host::sim::takeFault(host::sim::Fault::Alloc, status))
+        return nullptr;
+    resbuf* rb = static_cast<resbuf*>(std::calloc(1, sizeof(resbuf)));
+    if (rb)
+        rb->restype = static_cast<short>(type);
+    return rb;
+}
+
+ACHAR* newHeldString(const ACHAR* text)
+{
+    if (!text)
+        return nullptr;
+    std::size_t n = std::wcslen(text) + 1;
+    ACHAR* copy = static_cast<ACHAR*>(std::malloc(n * sizeof(ACHAR)));
+    if (copy)
+        std::wmemcpy(copy, text, n);
+    return copy;
 }
 
 void holdChain(const resbuf* chain)
 {
     Live& l = live();
     for (const resbuf* rb = chain; rb; rb = rb->rbnext) {
-        l.heldNodes.insert(rb);
+        l.nodes.erase(rb);
         switch (valueKind(rb->restype)) {
-        case ValueKind::Text: holdBlock(l.strings, l.heldStrings, rb->resval.rstring); break;
-        case ValueKind::Binary: holdBlock(l.chunks, l.heldChunks, rb->resval.rbinary.buf); break;
+        case ValueKind::Text: l.strings.erase(rb->resval.rstring); break;
+        case ValueKind::Binary: l.chunks.erase(rb->resval.rbinary.buf); break;
         default: break;
         }
     }
@@ -298,7 +307,7 @@ namespace host::sim {
 RbCounts rbLive()
 {
     RbCounts c;
-    c.nodes = live().nodes - static_cast<long>(live().heldNodes.size());
+    c.nodes = static_cast<long>(live().nodes.size());
     c.strings = static_cast<long>(live().strings.size());
     c.chunks = static_cast<long>(live().chunks.size());
     return c;

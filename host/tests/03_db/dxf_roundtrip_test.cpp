@@ -11,6 +11,7 @@
 #include "host/db/dxf/drawing.h"
 #include "host/sim/sim.h"
 #include "host/sim/db.h"
+#include "host/sim/rb.h"
 #include "host/sim/win.h"
 
 using dxftest::expectSameDatabase;
@@ -53,6 +54,28 @@ TEST_F(DxfFile, WrittenTextReadsBackAsTheSameDatabase)
     AcDbDatabase back(false, true);
     ASSERT_EQ(Acad::eOk, host::dxf::readDrawing(text, &back));
     expectSameDatabase(sample_.db, &back);
+}
+
+// The extended data a read gives its objects is the drawing's own, as that set through
+// setXData is: a read counted it among the caller's live nodes and texts.
+TEST_F(DxfFile, ReadExtendedDataIsNotCountedAsTheCallersLiveResbufs)
+{
+    std::string text = dxftest::dxfText(sample_.db);
+    const host::sim::RbCounts before = host::sim::rbLive();
+    {
+        AcDbDatabase back(false, true);
+        ASSERT_EQ(Acad::eOk, host::dxf::readDrawing(text, &back));
+        AcDbObjectId id;
+        ASSERT_EQ(Acad::eOk, back.getAcDbObjectId(id, false, sample_.line));
+        AcDbObject* line = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(line, id, AcDb::kForRead));
+        resbuf* xd = line->xData();
+        line->close();
+        ASSERT_NE(nullptr, xd) << "the sample's line carries extended data";
+        acutRelRb(xd);
+        EXPECT_EQ(before, host::sim::rbLive()) << "the read database's extended data was counted as live";
+    }
+    EXPECT_EQ(before, host::sim::rbLive());
 }
 
 TEST_F(DxfFile, SavedFileReloadsWithHandlesAndFileName)

@@ -142,16 +142,18 @@ protected:
 
 private:
     friend struct AcDbObjectAccess;
+    // The small fields first: they fit in the room the object's own fields leave at
+    // their end, so that every entity is 16 bytes smaller.
+    AcCmTransparency m_transparency;
+    bool m_colorSet = false;
+    bool m_lineWeightSet = false;
+    mutable bool m_highlighted = false;
     AcDbObjectId m_layer;
     AcDbObjectId m_linetype;
-    AcCmColor m_color;
-    bool m_colorSet = false;
     double m_ltscale = 1.0;
+    AcCmColor m_color;
     AcDb::LineWeight m_lineWeight = AcDb::kLnWtByLayer;
-    bool m_lineWeightSet = false;
     AcDb::Visibility m_visibility = AcDb::kVisible;
-    AcCmTransparency m_transparency;
-    mutable bool m_highlighted = false;
 };
 
 class AcDbCurve : public AcDbEntity {

@@ -97,5 +97,10 @@ resbuf* copyChain(const resbuf* chain);
 // host::sim::rbLive, so that what objects hold is not taken for a caller's leak. They
 // are released as usual with acutRelRb. Holding a chain twice changes nothing.
 void holdChain(const resbuf* chain);
+// A node, and a copy of a text, made for the host's own storage at once: what
+// acutNewRb and acutNewString make and holdChain then marks, without entering the live
+// counts at all (faults injected into allocation apply alike). Null when memory runs out.
+resbuf* newHeldRb(int type);
+ACHAR* newHeldString(const ACHAR* text);
 
 }  // namespace host::rb

@@ -81,7 +81,7 @@ Acad::ErrorStatus writeChain(TagWriter& out, const resbuf* chain, const NameMap*
 }
 
 Acad::ErrorStatus readNode(const Tag* tags, std::size_t count, const TextDecoder& text,
-                           const NameMap* names, resbuf*& node, std::size_t& used)
+                           const NameMap* names, resbuf*& node, std::size_t& used, bool held)
 {
     node = nullptr;
     used = 0;
@@ -158,11 +158,11 @@ Acad::ErrorStatus readNode(const Tag* tags, std::size_t count, const TextDecoder
         break;
     }
     }
-    resbuf* out = acutNewRb(t.code);
+    resbuf* out = held ? host::rb::newHeldRb(t.code) : acutNewRb(t.code);
     if (!out)
         return Acad::eOutOfMemory;
     if (kind == ValueKind::Text) {
-        out->resval.rstring = acutNewString(str.c_str());
+        out->resval.rstring = held ? host::rb::newHeldString(str.c_str()) : acutNewString(str.c_str());
     } else if (kind == ValueKind::Binary) {
         out->resval.rbinary.clen = static_cast<short>(bytes.size());
         out->resval.rbinary.buf = nullptr;
@@ -180,7 +180,7 @@ Acad::ErrorStatus readNode(const Tag* tags, std::size_t count, const TextDecoder
 }
 
 Acad::ErrorStatus readChain(const Tag* tags, std::size_t count, const TextDecoder& text,
-                            const NameMap* names, resbuf*& chain)
+                            const NameMap* names, resbuf*& chain, bool held)
 {
     chain = nullptr;
     resbuf* tail = nullptr;
@@ -188,7 +188,7 @@ Acad::ErrorStatus readChain(const Tag* tags, std::size_t count, const TextDecode
     while (i < count) {
         resbuf* node = nullptr;
         std::size_t used = 0;
-        Acad::ErrorStatus es = readNode(tags + i, count - i, text, names, node, used);
+        Acad::ErrorStatus es = readNode(tags + i, count - i, text, names, node, used, held);
         if (es != Acad::eOk) {
             acutRelRb(chain);
             chain = nullptr;

@@ -78,8 +78,8 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int shmode, b
         return es;
     // The old contents go when the new ones come in: not while someone holds one open.
     for (const auto& slot : impl().slots)
-        if (slot->object && slot->object->isOpen())
-            return slot->object->isWriteEnabled() ? Acad::eWasOpenForWrite : Acad::eWasOpenForRead;
+        if (slot.object && slot.object->isOpen())
+            return slot.object->isWriteEnabled() ? Acad::eWasOpenForWrite : Acad::eWasOpenForRead;
     auto side = std::make_unique<AcDbDatabase>(false, isNoDocument());
     es = host::dxf::readDrawing(file.bytes(), side.get(), [&file](std::size_t offset) { file.doneBefore(offset); });
     if (es != Acad::eOk)

@@ -410,7 +410,8 @@ resbuf* DrawingReader::xdataOf(const Record& r, const Common& c)
     if (c.xdataBegin >= end)
         return nullptr;
     resbuf* chain = nullptr;
-    Acad::ErrorStatus es = readChain(m_tags.data() + c.xdataBegin, end - c.xdataBegin, m_text, nullptr, chain);
+    Acad::ErrorStatus es = readChain(m_tags.data() + c.xdataBegin, end - c.xdataBegin, m_text, nullptr, chain,
+                                     true);
     if (es != Acad::eOk) {
         m_st.fail(es);
         return nullptr;

@@ -414,7 +414,6 @@ AcDbEntity* DrawingReader::makeEntity(std::string_view type, const Tag* b, std::
         return el;
     }
     if (type == "LWPOLYLINE") {
-        auto* p = new AcDbPolyline;
         int flags = 0;
         double constant = -1.0, elevation = 0.0;
         bool haveConstant = false;
@@ -436,6 +435,8 @@ AcDbEntity* DrawingReader::makeEntity(std::string_view type, const Tag* b, std::
             default: geometry(code, b[k]); break;
             }
         }
+        // Room for exactly its vertices: a drawing holds many small polylines.
+        auto* p = new AcDbPolyline(static_cast<unsigned>(verts.size()));
         for (std::size_t k = 0; k < verts.size(); ++k)
             p->addVertexAt(static_cast<unsigned>(k), AcGePoint2d(verts[k].x, verts[k].y), verts[k].b,
                            verts[k].sw, verts[k].ew);

@@ -90,6 +90,10 @@ public:
         if (m_bytes.size() >= 0xFFFFFFFFull)
             return Acad::eOutOfMemory;  // no drawing of the host is that large
         Acad::ErrorStatus es = tokenize();
+        // The records stay while the objects are built: without the room left by their
+        // growth, which would otherwise add to the load's peak.
+        m_records.shrink_to_fit();
+        m_loaded = nullptr;
         if (es == Acad::eOk)
             es = indexHandles();
         if (es == Acad::eOk)
@@ -290,10 +294,15 @@ private:
     class HandleSet {
     public:
         void add(std::uint64_t h) { m_v.push_back(h); }
+        // Files list their handles mostly in ascending runs: only what follows the first
+        // run is sorted, then merged with it.
         void seal()
         {
-            if (!std::is_sorted(m_v.begin(), m_v.end()))
-                std::sort(m_v.begin(), m_v.end());
+            auto run = std::is_sorted_until(m_v.begin(), m_v.end());
+            if (run == m_v.end())
+                return;
+            std::sort(run, m_v.end());
+            std::inplace_merge(m_v.begin(), run, m_v.end());
         }
         bool count(std::uint64_t h) const { return std::binary_search(m_v.begin(), m_v.end(), h); }
         bool hasDuplicates() const { return std::adjacent_find(m_v.begin(), m_v.end()) != m_v.end(); }

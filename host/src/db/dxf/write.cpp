@@ -127,7 +127,7 @@ private:
     {
         std::uint64_t n = 16;
         for (const auto& slot : m_impl.slots) {
-            AcDbObject* obj = slot->object;
+            AcDbObject* obj = slot.object;
             if (!obj)
                 continue;
             switch (kindOf(obj)) {  // looked up once per class
@@ -196,7 +196,7 @@ private:
     void collect()
     {
         for (const auto& slot : m_impl.slots) {
-            AcDbObject* obj = slot->object;
+            AcDbObject* obj = slot.object;
             if (obj && (kindOf(obj) == Kind::Other || kindOf(obj) == Kind::KeptObject) && isLive(obj->objectId()))
                 m_objects.push_back(obj);
         }

@@ -6,6 +6,8 @@
 // instead of followed. Objects' fields are reached through their public accessors.
 #pragma once
 
+#include <algorithm>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,9 +26,78 @@ struct AcDbStub {
 
 namespace host::db::detail {
 
+// The slots of a database by handle. Handles mostly come in ascending order (new objects
+// take the seed, and drawing files list their objects mostly by handle), so they go to
+// the end of one sorted array, 16 bytes each; the few that come below the largest go
+// to a small ordered map beside it. Never both hold one handle.
+class HandleIndex {
+public:
+    bool empty() const { return m_sorted.empty() && m_late.empty(); }
+    std::size_t size() const { return m_sorted.size() + m_late.size(); }
+    // The largest handle held (0 when empty).
+    Adesk::UInt64 last() const
+    {
+        Adesk::UInt64 a = m_sorted.empty() ? 0 : m_sorted.back().first;
+        Adesk::UInt64 b = m_late.empty() ? 0 : m_late.rbegin()->first;
+        return std::max(a, b);
+    }
+    AcDbStub* find(Adesk::UInt64 h) const
+    {
+        auto it = std::lower_bound(m_sorted.begin(), m_sorted.end(), h,
+                                   [](const Entry& e, Adesk::UInt64 v) { return e.first < v; });
+        if (it != m_sorted.end() && it->first == h)
+            return it->second;
+        if (m_late.empty())
+            return nullptr;
+        auto m = m_late.find(h);
+        return m != m_late.end() ? m->second : nullptr;
+    }
+    // Puts stub under h, in place of any slot held there.
+    void set(Adesk::UInt64 h, AcDbStub* stub)
+    {
+        if (m_sorted.empty() || m_sorted.back().first < h) {
+            if (m_late.empty() || m_late.rbegin()->first < h) {
+                m_sorted.emplace_back(h, stub);
+                return;
+            }
+        } else {
+            auto it = std::lower_bound(m_sorted.begin(), m_sorted.end(), h,
+                                       [](const Entry& e, Adesk::UInt64 v) { return e.first < v; });
+            if (it != m_sorted.end() && it->first == h) {
+                it->second = stub;
+                return;
+            }
+        }
+        m_late[h] = stub;
+    }
+    // Calls fn(handle, stub) for every slot in handle order; fn may not add slots.
+    template <class Fn>
+    void forEach(Fn&& fn) const
+    {
+        auto s = m_sorted.begin();
+        auto m = m_late.begin();
+        while (s != m_sorted.end() || m != m_late.end()) {
+            if (m == m_late.end() || (s != m_sorted.end() && s->first < m->first)) {
+                fn(s->first, s->second);
+                ++s;
+            } else {
+                fn(m->first, m->second);
+                ++m;
+            }
+        }
+    }
+
+private:
+    using Entry = std::pair<Adesk::UInt64, AcDbStub*>;
+    std::vector<Entry> m_sorted;
+    std::map<Adesk::UInt64, AcDbStub*> m_late;
+};
+
 struct DatabaseImpl {
-    std::vector<std::unique_ptr<AcDbStub>> slots;      // in order of creation
-    std::map<Adesk::UInt64, AcDbStub*> byHandle;       // handle order
+    // In order of creation; a deque keeps every slot where it was made, without a heap
+    // block of its own.
+    std::deque<AcDbStub> slots;
+    HandleIndex byHandle;  // handle order
     Adesk::UInt64 handseed = 1;
     bool noDocument = false;
     bool undoRecording = true;

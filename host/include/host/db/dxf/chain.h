@@ -34,12 +34,13 @@ Acad::ErrorStatus writeChain(TagWriter& out, const resbuf* chain, const NameMap*
 // to the pairs taken. eOk with `node` a new node the caller owns; eBadNumber for a
 // value that is no number of the code's kind; eInvalidDxfCode for a code that has no
 // node form; eDanglingHandle for a pointer that `names` refuses (handle 0 reads as the
-// null name). On failure `node` is null and `used` 0.
+// null name). On failure `node` is null and `used` 0. A `held` node is made for the
+// host's own storage (see host::rb::newHeldRb).
 Acad::ErrorStatus readNode(const Tag* tags, std::size_t count, const TextDecoder& text,
-                           const NameMap* names, resbuf*& node, std::size_t& used);
+                           const NameMap* names, resbuf*& node, std::size_t& used, bool held = false);
 
 // Reads tags[0..count) as one chain (readNode repeatedly). On failure the chain is null.
 Acad::ErrorStatus readChain(const Tag* tags, std::size_t count, const TextDecoder& text,
-                            const NameMap* names, resbuf*& chain);
+                            const NameMap* names, resbuf*& chain, bool held = false);
 
 }  // namespace host::dxf
