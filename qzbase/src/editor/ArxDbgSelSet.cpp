@@ -100,6 +100,17 @@ void ArxDbgSelSet::clear()
     }
 }
 
+bool ArxDbgSelSet::holdEmptySet()
+{
+    clear();
+    ads_name empty;
+    if (acedSSAdd(nullptr, nullptr, empty) != RTNORM)
+        return false;
+    m_ss[0] = empty[0];
+    m_ss[1] = empty[1];
+    return true;
+}
+
 ArxDbgSelSet::SelSetStatus ArxDbgSelSet::handleResult(int result)
 {
     if (result == RTNORM) {
@@ -111,12 +122,7 @@ ArxDbgSelSet::SelSetStatus ArxDbgSelSet::handleResult(int result)
     } else {
         m_lastStatus = kSelSetNone;
         // Nothing selected: the object holds an empty set.
-        clear();
-        ads_name empty;
-        if (acedSSAdd(nullptr, nullptr, empty) == RTNORM) {
-            m_ss[0] = empty[0];
-            m_ss[1] = empty[1];
-        }
+        holdEmptySet();
     }
     return m_lastStatus;
 }
@@ -297,13 +303,7 @@ ArxDbgSelSet::SelSetStatus ArxDbgSelSet::SelEntInView(const resbuf* filter)
 
 ArxDbgSelSet::SelSetStatus ArxDbgSelSet::createEmptySet()
 {
-    clear();
-    ads_name empty;
-    if (acedSSAdd(nullptr, nullptr, empty) != RTNORM)
-        return kSelSetCanceled;
-    m_ss[0] = empty[0];
-    m_ss[1] = empty[1];
-    return kSelSetSelected;
+    return holdEmptySet() ? kSelSetSelected : kSelSetCanceled;
 }
 
 long ArxDbgSelSet::length()
