@@ -14,12 +14,12 @@
 #include <qzbase/drawing/QzDrawPLine.h>
 #include <qzbase/editor/QzWinMsgFilter.h>
 
-#include "QzTestFixture.h"
+#include "DrawSessionTest.h"
 
 namespace {
 
 using P3 = AcGePoint3d;
-using Texts = std::vector<std::wstring>;
+using Texts = DrawSessionTest::Texts;
 
 const wchar_t* const kStart = L"\n 请拾取起点:";
 const wchar_t* const kNext = L"\n 下一点[圆弧(A)/闭合(C)/回退(U)]<回车结束>:";
@@ -50,28 +50,8 @@ protected:
     }
 };
 
-class DrawPLine : public QzLibTest {
+class DrawPLine : public DrawSessionTest {
 protected:
-    // A new session for the next case of a table, after the checks of the last one.
-    void Fresh()
-    {
-        TearDown();
-        SetUp();
-    }
-    static Texts Prompts() { return host::sim::shown(host::sim::Shown::Prompt); }
-    static Texts Lines() { return host::sim::shown(host::sim::Shown::CommandLine); }
-    static void Pt(double x, double y) { host::sim::inputPoint(x, y); }
-    static void Key(const wchar_t* k) { host::sim::inputText(k); }
-    static void Enter() { host::sim::inputEnter(); }
-    static void Esc() { host::sim::inputEsc(); }
-    static Texts Repeat(const wchar_t* text, int n) { return Texts(n, text); }
-    static Texts Seq(std::initializer_list<Texts> parts)
-    {
-        Texts all;
-        for (const Texts& p : parts)
-            all.insert(all.end(), p.begin(), p.end());
-        return all;
-    }
     static std::vector<P3> Geo(const CDrawPLine& pl, int close, std::vector<double>* bulges = nullptr)
     {
         AcGePoint3dArray pts;

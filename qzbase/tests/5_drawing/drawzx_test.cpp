@@ -21,12 +21,12 @@
 #include <qzbase/entity/QzPoly.h>
 #include <qzbase/geometry/QzCurveQuery.h>
 
-#include "QzTestFixture.h"
+#include "DrawSessionTest.h"
 
 namespace {
 
 using P3 = AcGePoint3d;
-using Texts = std::vector<std::wstring>;
+using Texts = DrawSessionTest::Texts;
 
 const wchar_t* const kStart = L"\n 请拾取起点:";
 const wchar_t* const kNext = L"\n 下一点[圆弧(A)/闭合(C)/回退(U)]<回车结束>:";
@@ -44,27 +44,8 @@ public:
     using CDrawZx::GetPreEnt;
 };
 
-class DrawZx : public QzLibTest {
+class DrawZx : public DrawSessionTest {
 protected:
-    void Fresh()
-    {
-        TearDown();
-        SetUp();
-    }
-    static Texts Prompts() { return host::sim::shown(host::sim::Shown::Prompt); }
-    static Texts Lines() { return host::sim::shown(host::sim::Shown::CommandLine); }
-    static void Pt(double x, double y) { host::sim::inputPoint(x, y); }
-    static void Key(const wchar_t* k) { host::sim::inputText(k); }
-    static void Enter() { host::sim::inputEnter(); }
-    static void Esc() { host::sim::inputEsc(); }
-    static Texts Repeat(const wchar_t* text, int n) { return Texts(n, text); }
-    static Texts Seq(std::initializer_list<Texts> parts)
-    {
-        Texts all;
-        for (const Texts& p : parts)
-            all.insert(all.end(), p.begin(), p.end());
-        return all;
-    }
     static void Picks(std::initializer_list<P3> points)
     {
         for (const P3& p : points)
