@@ -21,6 +21,7 @@
 #include <qzbase/entity/QzPoly.h>
 #include <qzbase/geometry/QzCurveQuery.h>
 
+#include "QzCommandOutput.h"
 #include "DrawSessionTest.h"
 
 namespace {
@@ -749,13 +750,7 @@ TEST_F(DrawZx, AnIndependentReaderSeesTheResults)
         "for p in msp.query('LWPOLYLINE'):\n"
         "    print('pl', p.closed, ' '.join('%g,%g,%g' % (x, y, b) for x, y, s, e, b in p.get_points()))\n";
     const std::string cmd = "/usr/bin/python3 -c \"" + script + "\" " + host::sim::sandboxDir() + "/C/drawzx.dwg 2>&1";
-    std::string out;
-    if (std::FILE* p = ::popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
-            out.append(buf, n);
-        ::pclose(p);
-    }
+    const std::string out = CommandOutput(cmd);
     EXPECT_NE(std::string::npos, out.find("errors 0\n")) << out;
     EXPECT_NE(std::string::npos, out.find("lines 0 circles 0\n")) << out;
     EXPECT_NE(std::string::npos, out.find("pl False 0,0,0 100,0,1 100,100,0 0,100,0\n")) << out;
