@@ -72,11 +72,8 @@ void ArxDbgSelSet::copyFrom(const ArxDbgSelSet& other)
     if (!other.isInitialized())
         return;
     // A set of its own with the same members, never the other's host set.
-    ads_name mine;
-    if (acedSSAdd(nullptr, nullptr, mine) != RTNORM)
+    if (!holdEmptySet())
         return;
-    m_ss[0] = mine[0];
-    m_ss[1] = mine[1];
     Adesk::Int32 n = 0;
     if (acedSSLength(other.m_ss, &n) != RTNORM)
         return;
