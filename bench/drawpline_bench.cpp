@@ -7,12 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "host/arx.h"
-#include "host/sim/ed.h"
-#include "host/sim/sim.h"
-#include "host/sim/win.h"
 #include "qzbase/drawing/QzDrawPLine.h"
-#include "qzbase/frame/QzModule.h"
+#include "spiral.h"
 
 namespace {
 
@@ -33,21 +29,6 @@ protected:
     }
 };
 
-// A square spiral outward from the origin: leg k has length 10 * (k / 2 + 1).
-void QueueSpiral(int picks)
-{
-    host::sim::inputPoint(0, 0);
-    double x = 0, y = 0;
-    const double dx[4] = {1, 0, -1, 0}, dy[4] = {0, 1, 0, -1};
-    for (int k = 0; k < picks; ++k) {
-        const double len = 10.0 * (k / 2 + 1);
-        x += dx[k % 4] * len;
-        y += dy[k % 4] * len;
-        host::sim::inputPoint(x, y);
-    }
-    host::sim::inputEnter();
-}
-
 void BM_PolylineRun(benchmark::State& state)
 {
     const int picks = static_cast<int>(state.range(0));
@@ -55,10 +36,7 @@ void BM_PolylineRun(benchmark::State& state)
     double last100 = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        host::sim::resetSession();
-        HINSTANCE module = host::sim::registerModule(L"C:\\QzSoft\\bin\\QzBase18_x64.arx");
-        DllMain(module, 1, nullptr);
-        acrxEntryPoint(AcRx::kInitAppMsg, nullptr);
+        HINSTANCE module = LoadModuleSession();
         QueueSpiral(picks);
         auto* pl = new TimedPLine(0, style);
         state.ResumeTiming();
@@ -72,8 +50,7 @@ void BM_PolylineRun(benchmark::State& state)
         if (t.size() > 100)
             last100 = std::chrono::duration<double, std::micro>(t.back() - t[t.size() - 101]).count() / 100.0;
         delete pl;
-        acrxEntryPoint(AcRx::kUnloadAppMsg, nullptr);
-        DllMain(module, 0, nullptr);
+        UnloadModuleSession(module);
         state.ResumeTiming();
     }
     state.counters["last100_us"] = last100;

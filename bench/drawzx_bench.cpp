@@ -7,29 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "host/arx.h"
-#include "host/sim/ed.h"
-#include "host/sim/sim.h"
-#include "host/sim/win.h"
 #include "qzbase/drawing/QzDrawZx.h"
-#include "qzbase/frame/QzModule.h"
+#include "spiral.h"
 
 namespace {
-
-// A square spiral outward from the origin: leg k has length 10 * (k / 2 + 1).
-void QueueSpiral(int picks)
-{
-    host::sim::inputPoint(0, 0);
-    double x = 0, y = 0;
-    const double dx[4] = {1, 0, -1, 0}, dy[4] = {0, 1, 0, -1};
-    for (int k = 0; k < picks; ++k) {
-        const double len = 10.0 * (k / 2 + 1);
-        x += dx[k % 4] * len;
-        y += dy[k % 4] * len;
-        host::sim::inputPoint(x, y);
-    }
-    host::sim::inputEnter();
-}
 
 void BM_CentreLineRun(benchmark::State& state)
 {
@@ -39,10 +20,7 @@ void BM_CentreLineRun(benchmark::State& state)
     int runs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        host::sim::resetSession();
-        HINSTANCE module = host::sim::registerModule(L"C:\\QzSoft\\bin\\QzBase18_x64.arx");
-        DllMain(module, 1, nullptr);
-        acrxEntryPoint(AcRx::kInitAppMsg, nullptr);
+        HINSTANCE module = LoadModuleSession();
         QueueSpiral(picks);
         auto* zx = new CDrawZx;
         zx->SetCanInterSelf(canInterSelf);
@@ -59,8 +37,7 @@ void BM_CentreLineRun(benchmark::State& state)
         if (ok != 1 || ids.length() != picks)
             state.SkipWithError("the spiral was not drawn whole");
         delete zx;
-        acrxEntryPoint(AcRx::kUnloadAppMsg, nullptr);
-        DllMain(module, 0, nullptr);
+        UnloadModuleSession(module);
         state.ResumeTiming();
     }
     state.counters["us_per_pick"] = runs > 0 ? runUs / runs / picks : 0.0;

@@ -69,6 +69,25 @@ void syncFolderOf(const std::string& real)
     }
 }
 
+// The two ends of a copy or a link: the existing file (a file, not a folder) and the new
+// name, with whether something stands at the new name already (and its stat). False with
+// the last error set where either end is refused.
+bool fileAndNewName(LPCWSTR existing, LPCWSTR newName, ResolvedPath& from, ResolvedPath& to, struct stat& toSt,
+                    bool& toExists)
+{
+    from = resolve(existing);
+    struct stat st;
+    if (!statOf(from, st))
+        return false;
+    if (S_ISDIR(st.st_mode))
+        return fail(ERROR_ACCESS_DENIED);
+    to = resolve(newName);
+    if (to.error)
+        return fail(to.error);
+    toExists = ::stat(to.real.c_str(), &toSt) == 0;
+    return true;
+}
+
 }  // namespace
 
 DWORD GetFileAttributesW(LPCWSTR lpFileName)
@@ -165,17 +184,12 @@ BOOL MoveFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName)
 
 BOOL CreateHardLinkW(LPCWSTR lpFileName, LPCWSTR lpExistingFileName, LPSECURITY_ATTRIBUTES)
 {
-    ResolvedPath from = resolve(lpExistingFileName);
-    struct stat st;
-    if (!statOf(from, st))
-        return FALSE;
-    if (S_ISDIR(st.st_mode))
-        return fail(ERROR_ACCESS_DENIED);
-    ResolvedPath to = resolve(lpFileName);
-    if (to.error)
-        return fail(to.error);
+    ResolvedPath from, to;
     struct stat st2;
-    if (::stat(to.real.c_str(), &st2) == 0)
+    bool exists = false;
+    if (!fileAndNewName(lpExistingFileName, lpFileName, from, to, st2, exists))
+        return FALSE;
+    if (exists)
         return fail(ERROR_ALREADY_EXISTS);
     if (stepFails(FileStep::Link, to))
         return FALSE;
@@ -186,17 +200,11 @@ BOOL CreateHardLinkW(LPCWSTR lpFileName, LPCWSTR lpExistingFileName, LPSECURITY_
 
 BOOL CopyFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, BOOL bFailIfExists)
 {
-    ResolvedPath from = resolve(lpExistingFileName);
-    struct stat st;
-    if (!statOf(from, st))
-        return FALSE;
-    if (S_ISDIR(st.st_mode))
-        return fail(ERROR_ACCESS_DENIED);
-    ResolvedPath to = resolve(lpNewFileName);
-    if (to.error)
-        return fail(to.error);
+    ResolvedPath from, to;
     struct stat st2;
-    bool exists = ::stat(to.real.c_str(), &st2) == 0;
+    bool exists = false;
+    if (!fileAndNewName(lpExistingFileName, lpNewFileName, from, to, st2, exists))
+        return FALSE;
     if (exists && bFailIfExists)
         return fail(ERROR_FILE_EXISTS);
     if (exists && (S_ISDIR(st2.st_mode) || host::win::detail::isOpen(to.real)))

@@ -118,6 +118,19 @@ protected:
         return erased;
     }
 
+    // Makes a selection set of a and b (the caller frees it); the status of making it.
+    static int SetOfTwo(AcDbObjectId a, AcDbObjectId b, ads_name set)
+    {
+        ads_name e = {0, 0};
+        acdbGetAdsName(e, a);
+        const int rc = acedSSAdd(e, nullptr, set);
+        if (rc != RTNORM)
+            return rc;
+        acdbGetAdsName(e, b);
+        acedSSAdd(e, set, set);
+        return rc;
+    }
+
     // Runs the item list the library's polyline toolkit sends, over a set of the ids (the
     // list here ends with 0).
     static int Join(const std::vector<AcDbObjectId>& ids, double fuzz)
@@ -247,11 +260,8 @@ TEST_F(Pedit, JoinTypeAddBridgesEvenLinesInLine)
 {
     const AcDbObjectId a = Add({Shape::Line, {0, 0, 10, 0}});
     const AcDbObjectId b = Add({Shape::Line, {10.5, 0, 20, 0}});
-    ads_name set = {0, 0}, e = {0, 0};
-    acdbGetAdsName(e, a);
-    ASSERT_EQ(RTNORM, acedSSAdd(e, nullptr, set));
-    acdbGetAdsName(e, b);
-    acedSSAdd(e, set, set);
+    ads_name set = {0, 0};
+    ASSERT_EQ(RTNORM, SetOfTwo(a, b, set));
     EXPECT_EQ(RTNORM, acedCommand(RTSTR, L"._pedit", RTSTR, L"M", RTPICKS, set, RTSTR, L"", RTSTR, L"", RTSTR,
                                   L"JOIN", RTSTR, L"JOINTYPE", RTSTR, L"ADD", RTSTR, L"1", RTSTR, L"", 0));
     acedSSFree(set);
@@ -262,11 +272,8 @@ TEST_F(Pedit, AnswerNoLeavesLinesAndArcsAlone)
 {
     const AcDbObjectId a = Add({Shape::Line, {0, 0, 10, 0}});
     const AcDbObjectId b = Add({Shape::Pline, {10, 0, 0, 20, 0, 0}});
-    ads_name set = {0, 0}, e = {0, 0};
-    acdbGetAdsName(e, a);
-    ASSERT_EQ(RTNORM, acedSSAdd(e, nullptr, set));
-    acdbGetAdsName(e, b);
-    acedSSAdd(e, set, set);
+    ads_name set = {0, 0};
+    ASSERT_EQ(RTNORM, SetOfTwo(a, b, set));
     EXPECT_EQ(RTNORM, acedCommand(RTSTR, L"_PEDIT", RTSTR, L"_M", RTPICKS, set, RTSTR, L"", RTSTR, L"N", RTSTR,
                                   L"_J", RTREAL, 0.1, RTSTR, L"", 0));
     acedSSFree(set);
@@ -279,11 +286,8 @@ TEST_F(Pedit, UnfinishedOrWrongItemsChangeNothing)
 {
     const AcDbObjectId a = Add({Shape::Line, {0, 0, 10, 0}});
     const AcDbObjectId b = Add({Shape::Line, {10, 0, 10, 5}});
-    ads_name set = {0, 0}, e = {0, 0};
-    acdbGetAdsName(e, a);
-    ASSERT_EQ(RTNORM, acedSSAdd(e, nullptr, set));
-    acdbGetAdsName(e, b);
-    acedSSAdd(e, set, set);
+    ads_name set = {0, 0};
+    ASSERT_EQ(RTNORM, SetOfTwo(a, b, set));
     const ads_point p = {1, 2, 0};
     struct Wrong {
         const char* name;
@@ -323,11 +327,8 @@ TEST_F(Pedit, NonFiniteFuzzIsRefused)
 {
     const AcDbObjectId a = Add({Shape::Line, {0, 0, 10, 0}});
     const AcDbObjectId b = Add({Shape::Line, {10, 0, 10, 5}});
-    ads_name set = {0, 0}, e = {0, 0};
-    acdbGetAdsName(e, a);
-    ASSERT_EQ(RTNORM, acedSSAdd(e, nullptr, set));
-    acdbGetAdsName(e, b);
-    acedSSAdd(e, set, set);
+    ads_name set = {0, 0};
+    ASSERT_EQ(RTNORM, SetOfTwo(a, b, set));
     for (const wchar_t* typed : {L"nan", L"inf", L"-inf", L"1e999", L"infinity"}) {
         resbuf* list = acutBuildList(RTSTR, L"._pedit", RTSTR, L"m", RTPICKS, set, RTSTR, L"", RTSTR, L"Y", RTSTR,
                                      L"J", RTSTR, typed, RTSTR, L"", 0);

@@ -13,6 +13,8 @@
 #include "host/sim/ed.h"
 #include "host/sim/sim.h"
 
+#include "ed_test_support.h"
+
 namespace {
 
 class SelSet : public ::testing::Test {
@@ -23,19 +25,7 @@ protected:
     // A line appended to the model space of db (the working database by default).
     static AcDbObjectId AddLine(AcDbDatabase* db = nullptr)
     {
-        if (!db)
-            db = acdbHostApplicationServices()->workingDatabase();
-        AcDbBlockTable* table = nullptr;
-        EXPECT_EQ(Acad::eOk, db->getBlockTable(table, AcDb::kForRead));
-        AcDbBlockTableRecord* space = nullptr;
-        EXPECT_EQ(Acad::eOk, table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite));
-        table->close();
-        auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
-        AcDbObjectId id;
-        EXPECT_EQ(Acad::eOk, space->appendAcDbEntity(id, line));
-        line->close();
-        space->close();
-        return id;
+        return edtest::appendEntity(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)), db);
     }
 
     static void Erase(AcDbObjectId id)
@@ -218,20 +208,11 @@ protected:
         ads_name ss = {-7, -7};
         const int rc = acedSSGet(L"X", nullptr, nullptr, filter, ss);
         EXPECT_EQ(expectedRc, rc);
-        std::vector<AcDbObjectId> ids;
         if (rc != RTNORM) {
             EXPECT_EQ(-7, ss[0]) << "no set on failure";
-            return ids;
+            return {};
         }
-        Adesk::Int32 n = 0;
-        acedSSLength(ss, &n);
-        for (Adesk::Int32 i = 0; i < n; ++i) {
-            ads_name e;
-            AcDbObjectId id;
-            acedSSName(ss, i, e);
-            acdbGetObjectId(id, e);
-            ids.push_back(id);
-        }
+        std::vector<AcDbObjectId> ids = edtest::setMembers(ss);
         acedSSFree(ss);
         return ids;
     }
@@ -412,18 +393,7 @@ class SSGetModes : public SSGetX {
 protected:
     static AcDbObjectId LineAt(double x0, double y0, double x1, double y1)
     {
-        AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-        AcDbBlockTable* table = nullptr;
-        EXPECT_EQ(Acad::eOk, db->getBlockTable(table, AcDb::kForRead));
-        AcDbBlockTableRecord* space = nullptr;
-        EXPECT_EQ(Acad::eOk, table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite));
-        table->close();
-        auto* line = new AcDbLine(AcGePoint3d(x0, y0, 0), AcGePoint3d(x1, y1, 0));
-        AcDbObjectId id;
-        EXPECT_EQ(Acad::eOk, space->appendAcDbEntity(id, line));
-        line->close();
-        space->close();
-        return id;
+        return edtest::appendEntity(new AcDbLine(AcGePoint3d(x0, y0, 0), AcGePoint3d(x1, y1, 0)));
     }
     // a and b are the point arguments of the mode: corners, or a chain of points.
     static std::vector<AcDbObjectId> Select(const wchar_t* mode, const void* a = nullptr,
@@ -432,18 +402,9 @@ protected:
         ads_name ss = {-7, -7};
         const int rc = acedSSGet(mode, a, b, nullptr, ss);
         EXPECT_EQ(expectedRc, rc) << "mode " << testing::PrintToString(std::wstring(mode ? mode : L"(null)"));
-        std::vector<AcDbObjectId> ids;
         if (rc != RTNORM)
-            return ids;
-        Adesk::Int32 n = 0;
-        acedSSLength(ss, &n);
-        for (Adesk::Int32 i = 0; i < n; ++i) {
-            ads_name e;
-            AcDbObjectId id;
-            acedSSName(ss, i, e);
-            acdbGetObjectId(id, e);
-            ids.push_back(id);
-        }
+            return {};
+        std::vector<AcDbObjectId> ids = edtest::setMembers(ss);
         acedSSFree(ss);
         return ids;
     }

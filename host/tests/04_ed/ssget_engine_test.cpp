@@ -16,6 +16,8 @@
 #include "host/sim/ed.h"
 #include "host/sim/sim.h"
 
+#include "ed_test_support.h"
+
 namespace {
 
 using Ids = std::vector<AcDbObjectId>;
@@ -38,16 +40,7 @@ protected:
 
     static AcDbObjectId Append(AcDbEntity* ent, const ACHAR* spaceName = ACDB_MODEL_SPACE)
     {
-        AcDbBlockTable* table = nullptr;
-        EXPECT_EQ(Acad::eOk, Db()->getBlockTable(table, AcDb::kForRead));
-        AcDbBlockTableRecord* space = nullptr;
-        EXPECT_EQ(Acad::eOk, table->getAt(spaceName, space, AcDb::kForWrite));
-        table->close();
-        AcDbObjectId id;
-        EXPECT_EQ(Acad::eOk, space->appendAcDbEntity(id, ent));
-        ent->close();
-        space->close();
-        return id;
+        return edtest::appendEntity(ent, Db(), spaceName);
     }
     static AcDbObjectId Line(double x0, double y0, double x1, double y1, AcDbObjectId layer = AcDbObjectId())
     {
@@ -76,20 +69,7 @@ protected:
         return id;
     }
 
-    static Ids Members(ads_name ss)
-    {
-        Ids ids;
-        Adesk::Int32 n = 0;
-        acedSSLength(ss, &n);
-        for (Adesk::Int32 i = 0; i < n; ++i) {
-            ads_name e;
-            AcDbObjectId id;
-            acedSSName(ss, i, e);
-            acdbGetObjectId(id, e);
-            ids.push_back(id);
-        }
-        return ids;
-    }
+    static Ids Members(ads_name ss) { return edtest::setMembers(ss); }
     // The members of the selection (the set is freed); empty when the call fails, which
     // must then be expectedRc.
     static Ids Select(const wchar_t* mode, const void* a = nullptr, const void* b = nullptr,

@@ -22,6 +22,8 @@
 #include "host/sim/ed.h"
 #include "host/sim/sim.h"
 
+#include "ed_test_support.h"
+
 namespace bg = boost::geometry;
 using Pt = bg::model::d2::point_xy<double>;
 using Line = bg::model::linestring<Pt>;
@@ -84,20 +86,7 @@ protected:
     void SetUp() override { host::sim::resetSession(); }
     void TearDown() override { EXPECT_EQ(0, host::sim::openSelectionSets()); }
 
-    static AcDbObjectId Append(AcDbEntity* ent)
-    {
-        AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-        AcDbBlockTable* table = nullptr;
-        db->getBlockTable(table, AcDb::kForRead);
-        AcDbBlockTableRecord* space = nullptr;
-        table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite);
-        table->close();
-        AcDbObjectId id;
-        EXPECT_EQ(Acad::eOk, space->appendAcDbEntity(id, ent));
-        ent->close();
-        space->close();
-        return id;
-    }
+    static AcDbObjectId Append(AcDbEntity* ent) { return edtest::appendEntity(ent); }
 
     // Lines, arcs, circles, and open and closed polylines with bulges, scattered over
     // [0, 100] x [0, 100].
@@ -156,19 +145,10 @@ protected:
 
     static std::vector<AcDbObjectId> Members(const wchar_t* mode, const void* a, const void* b)
     {
-        std::vector<AcDbObjectId> ids;
         ads_name ss;
         if (acedSSGet(mode, a, b, nullptr, ss) != RTNORM)
-            return ids;
-        Adesk::Int32 n = 0;
-        acedSSLength(ss, &n);
-        for (Adesk::Int32 i = 0; i < n; ++i) {
-            ads_name e;
-            AcDbObjectId id;
-            acedSSName(ss, i, e);
-            acdbGetObjectId(id, e);
-            ids.push_back(id);
-        }
+            return {};
+        std::vector<AcDbObjectId> ids = edtest::setMembers(ss);
         acedSSFree(ss);
         return ids;
     }

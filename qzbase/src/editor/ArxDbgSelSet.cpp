@@ -72,11 +72,8 @@ void ArxDbgSelSet::copyFrom(const ArxDbgSelSet& other)
     if (!other.isInitialized())
         return;
     // A set of its own with the same members, never the other's host set.
-    ads_name mine;
-    if (acedSSAdd(nullptr, nullptr, mine) != RTNORM)
+    if (!holdEmptySet())
         return;
-    m_ss[0] = mine[0];
-    m_ss[1] = mine[1];
     Adesk::Int32 n = 0;
     if (acedSSLength(other.m_ss, &n) != RTNORM)
         return;
@@ -100,6 +97,17 @@ void ArxDbgSelSet::clear()
     }
 }
 
+bool ArxDbgSelSet::holdEmptySet()
+{
+    clear();
+    ads_name empty;
+    if (acedSSAdd(nullptr, nullptr, empty) != RTNORM)
+        return false;
+    m_ss[0] = empty[0];
+    m_ss[1] = empty[1];
+    return true;
+}
+
 ArxDbgSelSet::SelSetStatus ArxDbgSelSet::handleResult(int result)
 {
     if (result == RTNORM) {
@@ -111,12 +119,7 @@ ArxDbgSelSet::SelSetStatus ArxDbgSelSet::handleResult(int result)
     } else {
         m_lastStatus = kSelSetNone;
         // Nothing selected: the object holds an empty set.
-        clear();
-        ads_name empty;
-        if (acedSSAdd(nullptr, nullptr, empty) == RTNORM) {
-            m_ss[0] = empty[0];
-            m_ss[1] = empty[1];
-        }
+        holdEmptySet();
     }
     return m_lastStatus;
 }
@@ -297,13 +300,7 @@ ArxDbgSelSet::SelSetStatus ArxDbgSelSet::SelEntInView(const resbuf* filter)
 
 ArxDbgSelSet::SelSetStatus ArxDbgSelSet::createEmptySet()
 {
-    clear();
-    ads_name empty;
-    if (acedSSAdd(nullptr, nullptr, empty) != RTNORM)
-        return kSelSetCanceled;
-    m_ss[0] = empty[0];
-    m_ss[1] = empty[1];
-    return kSelSetSelected;
+    return holdEmptySet() ? kSelSetSelected : kSelSetCanceled;
 }
 
 long ArxDbgSelSet::length()

@@ -5,26 +5,13 @@
 #include <host/db/dbents.h>
 #include <host/sim/ed.h>
 
-#include "QzTestFixture.h"
+#include "EditorTest.h"
 #include "qzbase/editor/QzSelect.h"
 
 namespace {
 
-class PickTest : public QzLibTest {
+class PickTest : public EditorTest {
 protected:
-    static AcDbObjectId Append(AcDbEntity* ent)
-    {
-        AcDbBlockTable* table = nullptr;
-        EXPECT_EQ(Acad::eOk, Db()->getBlockTable(table, AcDb::kForRead));
-        AcDbBlockTableRecord* space = nullptr;
-        EXPECT_EQ(Acad::eOk, table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite));
-        table->close();
-        AcDbObjectId id;
-        EXPECT_EQ(Acad::eOk, space->appendAcDbEntity(id, ent));
-        ent->close();
-        space->close();
-        return id;
-    }
     void TearDown() override
     {
         EXPECT_EQ(0, host::sim::pendingInput()) << "scripted input left over";

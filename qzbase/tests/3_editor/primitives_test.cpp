@@ -7,32 +7,15 @@
 #include <host/sim/db.h>
 #include <host/sim/ed.h>
 
-#include "QzTestFixture.h"
+#include "EditorTest.h"
 #include "qzbase/editor/QzCloseCmdEcho.h"
 #include "qzbase/editor/QzEdPrimitive.h"
 #include "qzbase/frame/QzSysVar.h"
 
 namespace {
 
-class EdPrimitiveTest : public QzLibTest {
+class EdPrimitiveTest : public EditorTest {
 protected:
-    // Appends the entity to the model space of db (the working database by default)
-    // and closes it; the database owns it.
-    static AcDbObjectId Append(AcDbEntity* ent, AcDbDatabase* db = nullptr)
-    {
-        if (!db)
-            db = Db();
-        AcDbBlockTable* table = nullptr;
-        EXPECT_EQ(Acad::eOk, db->getBlockTable(table, AcDb::kForRead));
-        AcDbBlockTableRecord* space = nullptr;
-        EXPECT_EQ(Acad::eOk, table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite));
-        table->close();
-        AcDbObjectId id;
-        EXPECT_EQ(Acad::eOk, space->appendAcDbEntity(id, ent));
-        ent->close();
-        space->close();
-        return id;
-    }
     static AcDbObjectId Line(AcDbDatabase* db = nullptr)
     {
         return Append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 5, 0)), db);

@@ -5,7 +5,7 @@
 #include <host/sim/db.h>
 #include <host/sim/ed.h>
 
-#include "QzTestFixture.h"
+#include "EditorTest.h"
 #include "qzbase/editor/ArxDbgSelSet.h"
 #include "qzbase/editor/QzEdPrimitive.h"
 #include "qzbase/editor/QzSelect.h"
@@ -14,21 +14,8 @@ namespace {
 
 using QzFun::cad::ArxDbgSelSet;
 
-class SelSetTest : public QzLibTest {
+class SelSetTest : public EditorTest {
 protected:
-    static AcDbObjectId Append(AcDbEntity* ent)
-    {
-        AcDbBlockTable* table = nullptr;
-        EXPECT_EQ(Acad::eOk, Db()->getBlockTable(table, AcDb::kForRead));
-        AcDbBlockTableRecord* space = nullptr;
-        EXPECT_EQ(Acad::eOk, table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite));
-        table->close();
-        AcDbObjectId id;
-        EXPECT_EQ(Acad::eOk, space->appendAcDbEntity(id, ent));
-        ent->close();
-        space->close();
-        return id;
-    }
     static AcDbObjectId Line(double x0, double y0, double x1, double y1, double z = 0)
     {
         return Append(new AcDbLine(AcGePoint3d(x0, y0, z), AcGePoint3d(x1, y1, z)));

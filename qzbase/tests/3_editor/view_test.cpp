@@ -7,7 +7,7 @@
 #include <host/sim/ap.h>
 #include <host/sim/ed.h>
 
-#include "QzTestFixture.h"
+#include "EditorTest.h"
 #include "qzbase/editor/QzEdPrimitive.h"
 #include "qzbase/editor/QzView.h"
 #include "qzbase/editor/QzViewHandle.h"
@@ -25,7 +25,7 @@ const double kRoot2 = std::sqrt(2.0);
         EXPECT_NEAR((expected).z, (actual).z, kTol) << what;  \
     } while (0)
 
-class ViewTest : public QzLibTest {
+class ViewTest : public EditorTest {
 protected:
     static void MoveUcs(double ox, double oy, double oz, double xx = 1, double xy = 0)
     {
@@ -44,20 +44,7 @@ protected:
         QzFun::cad::GetScreenPt(lowerLeft, upperRight);
         ASSERT_NE(1e300, lowerLeft.x);
     }
-    static AcDbObjectId AppendLine()
-    {
-        AcDbBlockTable* table = nullptr;
-        EXPECT_EQ(Acad::eOk, Db()->getBlockTable(table, AcDb::kForRead));
-        AcDbBlockTableRecord* space = nullptr;
-        EXPECT_EQ(Acad::eOk, table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite));
-        table->close();
-        AcDbObjectId id;
-        auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 5, 0));
-        EXPECT_EQ(Acad::eOk, space->appendAcDbEntity(id, line));
-        line->close();
-        space->close();
-        return id;
-    }
+    static AcDbObjectId AppendLine() { return Append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 5, 0))); }
 };
 
 // ---- coordinate conversions ------------------------------------------------------------

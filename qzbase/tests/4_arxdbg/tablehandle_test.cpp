@@ -9,6 +9,7 @@
 
 #include <host/sim/win.h>
 
+#include "QzCommandOutput.h"
 #include "memory_store.h"
 #include "storage_fixture.h"
 
@@ -378,13 +379,7 @@ TEST_F(HandleDrawing, AnIndependentReaderSeesTheStoredTable)
     const std::string here = __FILE__;  // the script lies beside this file
     const std::string cmd = "/usr/bin/python3 " + here.substr(0, here.rfind('/')) + "/ezdxf_check.py " +
                             host::sim::sandboxDir() + "/C/table.dwg 2>&1";
-    std::string out;
-    if (std::FILE* p = ::popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
-            out.append(buf, n);
-        ::pclose(p);
-    }
+    const std::string out = CommandOutput(cmd);
     EXPECT_NE(std::string::npos, out.find("errors 0\n")) << out;
     EXPECT_NE(std::string::npos, out.find(" 1001:T 1070:1 1070:0\n")) << out;
     // python3-ezdxf reads the 1001 pair that begins each xrecord's chain as the start of

@@ -14,12 +14,13 @@
 #include <qzbase/drawing/QzDrawPLine.h>
 #include <qzbase/editor/QzWinMsgFilter.h>
 
-#include "QzTestFixture.h"
+#include "QzCommandOutput.h"
+#include "DrawSessionTest.h"
 
 namespace {
 
 using P3 = AcGePoint3d;
-using Texts = std::vector<std::wstring>;
+using Texts = DrawSessionTest::Texts;
 
 const wchar_t* const kStart = L"\n 请拾取起点:";
 const wchar_t* const kNext = L"\n 下一点[圆弧(A)/闭合(C)/回退(U)]<回车结束>:";
@@ -50,28 +51,8 @@ protected:
     }
 };
 
-class DrawPLine : public QzLibTest {
+class DrawPLine : public DrawSessionTest {
 protected:
-    // A new session for the next case of a table, after the checks of the last one.
-    void Fresh()
-    {
-        TearDown();
-        SetUp();
-    }
-    static Texts Prompts() { return host::sim::shown(host::sim::Shown::Prompt); }
-    static Texts Lines() { return host::sim::shown(host::sim::Shown::CommandLine); }
-    static void Pt(double x, double y) { host::sim::inputPoint(x, y); }
-    static void Key(const wchar_t* k) { host::sim::inputText(k); }
-    static void Enter() { host::sim::inputEnter(); }
-    static void Esc() { host::sim::inputEsc(); }
-    static Texts Repeat(const wchar_t* text, int n) { return Texts(n, text); }
-    static Texts Seq(std::initializer_list<Texts> parts)
-    {
-        Texts all;
-        for (const Texts& p : parts)
-            all.insert(all.end(), p.begin(), p.end());
-        return all;
-    }
     static std::vector<P3> Geo(const CDrawPLine& pl, int close, std::vector<double>* bulges = nullptr)
     {
         AcGePoint3dArray pts;
@@ -714,13 +695,7 @@ TEST_F(DrawPLine, AnIndependentReaderSeesTheSegmentsAndThePolyline)
         "for p in msp.query('LWPOLYLINE'):\n"
         "    print('pl', p.closed, ' '.join('%g,%g,%g' % (x, y, b) for x, y, s, e, b in p.get_points()))\n";
     const std::string cmd = "/usr/bin/python3 -c \"" + script + "\" " + host::sim::sandboxDir() + "/C/pline.dwg 2>&1";
-    std::string out;
-    if (std::FILE* p = ::popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
-            out.append(buf, n);
-        ::pclose(p);
-    }
+    const std::string out = CommandOutput(cmd);
     EXPECT_NE(std::string::npos, out.find("errors 0\n")) << out;
     EXPECT_NE(std::string::npos, out.find("lines 3 arcs 1\n")) << out;
     EXPECT_NE(std::string::npos, out.find("pl True 0,0,0 100,0,1 100,100,0 0,100,0\n")) << out;

@@ -21,12 +21,13 @@
 #include <qzbase/entity/QzPoly.h>
 #include <qzbase/geometry/QzCurveQuery.h>
 
-#include "QzTestFixture.h"
+#include "QzCommandOutput.h"
+#include "DrawSessionTest.h"
 
 namespace {
 
 using P3 = AcGePoint3d;
-using Texts = std::vector<std::wstring>;
+using Texts = DrawSessionTest::Texts;
 
 const wchar_t* const kStart = L"\n 请拾取起点:";
 const wchar_t* const kNext = L"\n 下一点[圆弧(A)/闭合(C)/回退(U)]<回车结束>:";
@@ -44,27 +45,8 @@ public:
     using CDrawZx::GetPreEnt;
 };
 
-class DrawZx : public QzLibTest {
+class DrawZx : public DrawSessionTest {
 protected:
-    void Fresh()
-    {
-        TearDown();
-        SetUp();
-    }
-    static Texts Prompts() { return host::sim::shown(host::sim::Shown::Prompt); }
-    static Texts Lines() { return host::sim::shown(host::sim::Shown::CommandLine); }
-    static void Pt(double x, double y) { host::sim::inputPoint(x, y); }
-    static void Key(const wchar_t* k) { host::sim::inputText(k); }
-    static void Enter() { host::sim::inputEnter(); }
-    static void Esc() { host::sim::inputEsc(); }
-    static Texts Repeat(const wchar_t* text, int n) { return Texts(n, text); }
-    static Texts Seq(std::initializer_list<Texts> parts)
-    {
-        Texts all;
-        for (const Texts& p : parts)
-            all.insert(all.end(), p.begin(), p.end());
-        return all;
-    }
     static void Picks(std::initializer_list<P3> points)
     {
         for (const P3& p : points)
@@ -768,13 +750,7 @@ TEST_F(DrawZx, AnIndependentReaderSeesTheResults)
         "for p in msp.query('LWPOLYLINE'):\n"
         "    print('pl', p.closed, ' '.join('%g,%g,%g' % (x, y, b) for x, y, s, e, b in p.get_points()))\n";
     const std::string cmd = "/usr/bin/python3 -c \"" + script + "\" " + host::sim::sandboxDir() + "/C/drawzx.dwg 2>&1";
-    std::string out;
-    if (std::FILE* p = ::popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
-            out.append(buf, n);
-        ::pclose(p);
-    }
+    const std::string out = CommandOutput(cmd);
     EXPECT_NE(std::string::npos, out.find("errors 0\n")) << out;
     EXPECT_NE(std::string::npos, out.find("lines 0 circles 0\n")) << out;
     EXPECT_NE(std::string::npos, out.find("pl False 0,0,0 100,0,1 100,100,0 0,100,0\n")) << out;

@@ -99,6 +99,8 @@ private:
     bool isInitialized() const;
     void clear();
     void copyFrom(const ArxDbgSelSet& other);
+    // Frees the set held and holds a new empty one; false where the host makes none.
+    bool holdEmptySet();
     SelSetStatus handleResult(int result);
     SelSetStatus select(const ACHAR* mode, const void* pt1, const void* pt2, const resbuf* filter);
     SelSetStatus selectPoints(const ACHAR* mode, const AcGePoint3dArray& points, const resbuf* filter);
