@@ -55,3 +55,6 @@
 #include "host/ui/wnd.h"
 #include "host/ui/resource.h"
 #include "host/ui/hostwnd.h"
+#include "host/rx/dynlink.h"
+#include "host/ui/dialog.h"
+#include "host/ui/acui.h"

@@ -2,6 +2,7 @@
 // functions with their conflicts and injected faults.
 #include <string>
 
+#include "host/ap/dbapserv.h"
 #include "dbimpl.h"
 #include "host/rb/groupcode.h"
 #include "host/rb/resbuf.h"
@@ -207,7 +208,7 @@ void AcDbObject::list() const
     ACHAR h[20];
     handle().getIntoAsciiBuffer(h, 20);
     line.Format(L"\n%s  Handle = %s\n", isA() ? isA()->name() : L"?", h);
-    host::sim::record(host::sim::Shown::CommandLine, line.GetString());
+    acdbHostApplicationServices()->displayString(line.GetString(), line.GetLength());
 }
 
 // ---- opening ---------------------------------------------------------------------------
