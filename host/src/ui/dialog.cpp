@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/sim/ap.h"
+#include "host/sim/sim.h"
 #include "host/sim/dialog.h"
 #include "host/ui/acui.h"
 #include "host/win/input.h"
@@ -26,6 +27,7 @@ struct DialogResources {
     std::vector<const host::ui::detail::DialogResourceEntry*> entries;
     std::vector<CDynLinkLibrary*> chain;  // in the order the modules joined
     bool acUiInitialised = false;
+    int failCreations = 0;
 };
 
 DialogResources& dialogResources()
@@ -101,6 +103,7 @@ void InitAcUiDLL()
 
 namespace host::sim {
 // Declared in host/sim/dialog.h.
+void failDialogCreation(int count) { dialogResources().failCreations = count; }
 int resourceChainLength() { return static_cast<int>(dialogResources().chain.size()); }
 bool acUiInitialised() { return dialogResources().acUiInitialised; }
 }  // namespace host::sim
@@ -520,6 +523,10 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
 {
     if (m_hWnd != nullptr)
         return FALSE;
+    if (dialogResources().failCreations > 0) {
+        --dialogResources().failCreations;
+        return FALSE;
+    }
     const AFX_DIALOG_RESOURCE* res = FindDialogResource(nIDTemplate);
     if (res == nullptr)
         return FALSE;
@@ -744,8 +751,24 @@ bool typeInto(HWND dialog, int id, const wchar_t* text)
     if (!IsWindow(h))
         return true;
     SendMessageW(h, EM_SETSEL, 0, -1);
+    if (GetWindowTextLengthW(h) > 0)
+        Deliver(h, WM_CLEAR, 0, 0);  // the old text selected and deleted first
     for (const wchar_t* c = text; c != nullptr && *c != L'\0' && IsWindow(h); ++c)
         Deliver(h, WM_CHAR, static_cast<WPARAM>(*c), 1);
+    return true;
+}
+
+bool pasteInto(HWND dialog, int id, const wchar_t* text)
+{
+    HWND h = UsableControl(dialog, id);
+    HWND__* w = host::ui::record(h);
+    if (w == nullptr || !w->edit)
+        return false;
+    AfxSetDialogFocus(h);
+    if (!IsWindow(h))
+        return true;
+    SendMessageW(h, EM_SETSEL, 0, -1);
+    SendMessageW(h, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text != nullptr ? text : L""));
     return true;
 }
 
@@ -767,3 +790,14 @@ std::vector<std::wstring> listLines(HWND dialog, int id)
 }
 
 }  // namespace host::sim
+
+namespace {
+// A fresh session forgets the hand-overs and the creation faults.
+const bool registeredReset = [] {
+    host::sim::onReset(41, [] {
+        host::sim::editorHandOvers().clear();
+        dialogResources().failCreations = 0;
+    });
+    return true;
+}();
+}  // namespace

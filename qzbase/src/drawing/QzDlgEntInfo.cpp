@@ -107,7 +107,19 @@ void CDlgEntInfo::DoDataExchange(CDataExchange* pDX)
 
 BOOL CDlgEntInfo::OnInitDialog()
 {
-    return CQzInspectDlg::OnInitDialog();
+    m_bWriting = true;
+    const BOOL result = CQzInspectDlg::OnInitDialog();
+    m_bWriting = false;
+    return result;
+}
+
+void CDlgEntInfo::WriteFields()
+{
+    const bool outer = !m_bWriting;
+    m_bWriting = true;
+    UpdateData(FALSE);
+    if (outer)
+        m_bWriting = false;
 }
 
 int CDlgEntInfo::SetShowEnt(const AcDbObjectId& id)
@@ -123,7 +135,7 @@ int CDlgEntInfo::SetShowEnt(const AcDbObjectId& id)
             if (HandleTextOf(id, handle))
                 m_strHandle = handle;
         }
-        UpdateData(FALSE);
+        WriteFields();
         RefreshInfo();
         return 1;
     } catch (...) {
@@ -156,7 +168,7 @@ void CDlgEntInfo::ClearInfo()
     m_strLayer.Empty();
     m_strArea.Empty();
     m_strLength.Empty();
-    UpdateData(FALSE);
+    WriteFields();
 }
 
 int CDlgEntInfo::RefreshInfo()
@@ -181,7 +193,7 @@ int CDlgEntInfo::RefreshInfo()
             m_listClass.AddString(cls->name());
         }
         QzLayer::GetEntLayer(id, m_strLayer);
-        UpdateData(FALSE);
+        WriteFields();
         return 1;
     } catch (...) {
         QzAcutPrintfErrMsg(L"\n FILE:DlgEntInfo RefreshInfo");
@@ -197,11 +209,13 @@ void CDlgEntInfo::OnPick()
     CompleteEditorCommand();
     if (picked)
         SetShowEnt(id);
-    UpdateData(FALSE);
+    WriteFields();
 }
 
 void CDlgEntInfo::OnChangeId()
 {
+    if (m_bWriting)
+        return;  // the dialog's own writing, not an edit
     ReadControls(true);
     {
         QzCls::cad::CDocLock lock;
@@ -213,12 +227,14 @@ void CDlgEntInfo::OnChangeId()
         else
             m_strHandle.Empty();
     }
-    UpdateData(FALSE);
+    WriteFields();
     RefreshInfo();
 }
 
 void CDlgEntInfo::OnChangeHandle()
 {
+    if (m_bWriting)
+        return;
     ReadControls(true);
     {
         QzCls::cad::CDocLock lock;
@@ -231,7 +247,7 @@ void CDlgEntInfo::OnChangeHandle()
         else
             m_nId = 0;
     }
-    UpdateData(FALSE);
+    WriteFields();
     RefreshInfo();
 }
 
@@ -244,7 +260,7 @@ void CDlgEntInfo::OnLength()
     if (GetCurEntId(id) != 1 || QzFun::geo::GetLenth(id, length) != 1)
         return;
     m_strLength.Format(L"%.3f", length);
-    UpdateData(FALSE);
+    WriteFields();
 }
 
 void CDlgEntInfo::OnArea()
@@ -254,7 +270,7 @@ void CDlgEntInfo::OnArea()
     if (GetCurEntId(id) != 1 || QzFun::geo::GetArea(id, area) != 1)
         return;
     m_strArea.Format(L"%.3f", area);
-    UpdateData(FALSE);
+    WriteFields();
 }
 
 // ---- CCDialog_Delete -------------------------------------------------------------------

@@ -24,15 +24,21 @@ bool clickControl(HWND dialog, int id);
 // Double click on line `line` of a list box: the line becomes selected and the dialog
 // hears LBN_DBLCLK. false when there is no such list or line.
 bool doubleClickListLine(HWND dialog, int id, int line);
-// Focus to the edit control (EN_SETFOCUS), its whole text selected, then the text typed
-// character by character (EN_CHANGE after each real change). false without the control.
+// Focus to the edit control (EN_SETFOCUS), its whole text selected and deleted, then the
+// text typed character by character (EN_CHANGE after each real change). false without the control.
 bool typeInto(HWND dialog, int id, const wchar_t* text);
+// Focus to the edit control, its whole text selected and replaced by the text at once
+// (a paste: one EN_CHANGE when the text changes).
+bool pasteInto(HWND dialog, int id, const wchar_t* text);
 // The host asks the dialog whether it keeps the focus (WM_ACAD_KEEPFOCUS); its answer.
 LRESULT askKeepFocus(HWND dialog);
 // A control's text; empty when there is none.
 std::wstring controlText(HWND dialog, int id);
 // The lines of a list box.
 std::vector<std::wstring> listLines(HWND dialog, int id);
+
+// The next `count` dialog creations (CDialog::Create) fail: no window, FALSE.
+void failDialogCreation(int count = 1);
 
 // ---- editor hand-overs -------------------------------------------------------------------
 

@@ -201,6 +201,9 @@ protected:
     void OnChangeId();
     void OnChangeHandle();
     void OnChangeHexId();
+    // Writes the fields into the controls; the changes that makes are not edits.
+    void WriteFields();
+    bool m_bWriting = false;
     void OnLength();
     void OnArea();
     DECLARE_MESSAGE_MAP()
