@@ -236,6 +236,8 @@ Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::Op
         ++AcDbObjectAccess::readers(o);
         break;
     case AcDb::kForWrite:
+        if (host::db::detail::writeCheck() != nullptr && !host::db::detail::writeCheck()(o->database()))
+            return Acad::eLockViolation;
         if (AcDbObjectAccess::writer(o))
             return Acad::eWasOpenForWrite;
         if (AcDbObjectAccess::readers(o) > 0)
@@ -250,6 +252,12 @@ Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::Op
     }
     obj = o;
     return Acad::eOk;
+}
+
+host::db::detail::WriteCheck& host::db::detail::writeCheck()
+{
+    static WriteCheck check = nullptr;
+    return check;
 }
 
 Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& ent, AcDbObjectId id, AcDb::OpenMode mode, bool openErased)

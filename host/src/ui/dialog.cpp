@@ -638,6 +638,9 @@ void CAcUiDialog::BeginEditorCommand()
 {
     host::sim::editorHandOvers().push_back(L"begin");
     if (m_editorDepth++ == 0) {
+        // The editor takes the input as a command does: out of the application context.
+        m_wasApplicationContext = acDocManager->isApplicationContext();
+        host::sim::setApplicationContext(false);
         m_wasVisible = m_hWnd != nullptr && IsWindowVisible();
         if (m_hWnd != nullptr)
             ShowWindow(SW_HIDE);
@@ -651,6 +654,7 @@ void CAcUiDialog::CompleteEditorCommand(BOOL restoreDialogs)
     host::sim::editorHandOvers().push_back(L"complete");
     if (m_editorDepth == 0 || --m_editorDepth > 0)
         return;
+    host::sim::setApplicationContext(m_wasApplicationContext);
     if (restoreDialogs && m_wasVisible && m_hWnd != nullptr) {
         ShowWindow(SW_SHOW);
         ::SetFocus(m_hWnd);
@@ -662,6 +666,7 @@ void CAcUiDialog::CancelEditorCommand()
     host::sim::editorHandOvers().push_back(L"cancel");
     if (m_editorDepth == 0 || --m_editorDepth > 0)
         return;
+    host::sim::setApplicationContext(m_wasApplicationContext);
     if (m_wasVisible && m_hWnd != nullptr) {
         ShowWindow(SW_SHOW);
         ::SetFocus(m_hWnd);
@@ -674,8 +679,21 @@ namespace host::sim {
 
 namespace {
 
+// What a person does at a dialog runs in the application context, outside every command.
+class ApplicationContext {
+public:
+    ApplicationContext() : m_before(acDocManager->isApplicationContext()) { host::sim::setApplicationContext(true); }
+    ~ApplicationContext() { host::sim::setApplicationContext(m_before); }
+    ApplicationContext(const ApplicationContext&) = delete;
+    ApplicationContext& operator=(const ApplicationContext&) = delete;
+
+private:
+    bool m_before;
+};
+
 void Deliver(HWND target, UINT message, WPARAM wp, LPARAM lp)
 {
+    ApplicationContext context;
     POINT pt{0, 0};
     GetCursorPos(&pt);
     MSG m{target, message, wp, lp, 0, pt};
@@ -774,6 +792,7 @@ bool pasteInto(HWND dialog, int id, const wchar_t* text)
 
 LRESULT askKeepFocus(HWND dialog)
 {
+    ApplicationContext context;
     return IsWindow(dialog) ? SendMessageW(dialog, WM_ACAD_KEEPFOCUS, 0, 0) : 0;
 }
 

@@ -285,3 +285,30 @@ TEST_F(Dialogs, TheDynamicLinkerIsInTheSystemRegistry)
     EXPECT_FALSE(host::sim::appMDIAware(&app));
     host::sim::forgetApp(&app);
 }
+
+TEST_F(Dialogs, InTheApplicationContextADrawingWriteNeedsADocumentLock)
+{
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbLine* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    AcDbObjectId id;
+    AcDbBlockTableRecord* ms = nullptr;
+    ASSERT_EQ(acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(ms->appendAcDbEntity(id, line), Acad::eOk);
+    ms->close();
+    line->close();
+
+    host::sim::setApplicationContext(true);
+    AcDbObject* obj = reinterpret_cast<AcDbObject*>(0x1);
+    EXPECT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite), Acad::eLockViolation);
+    EXPECT_EQ(obj, nullptr) << "a refused open hands out no object";
+    ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForRead), Acad::eOk) << "reading needs no lock";
+    obj->close();
+    AcApDocument* doc = acDocManager->curDocument();
+    ASSERT_EQ(acDocManager->lockDocument(doc), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite), Acad::eOk);
+    obj->close();
+    acDocManager->unlockDocument(doc);
+    host::sim::setApplicationContext(false);
+    ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite), Acad::eOk) << "inside a command no lock is needed";
+    obj->close();
+}

@@ -5,8 +5,10 @@
 // Code run from a dialog (a button, a double click, ...) runs in the application
 // context, outside every command: drawing writes there need a document lock.
 // BeginEditorCommand hands the input to the editor (the dialog hides, the drawing view
-// takes the focus, a prompt may run); CompleteEditorCommand brings the dialog back and
-// the focus to it; CancelEditorCommand does the same and cancels what the editor runs.
+// takes the focus, the code runs out of the application context as a command does, a
+// prompt may run); CompleteEditorCommand brings the dialog back, the focus to it and
+// the context as it was; CancelEditorCommand ends the hand-over the same way after the
+// editor gave up.
 #pragma once
 
 #include "host/ui/dialog.h"
@@ -36,6 +38,7 @@ protected:
 private:
     int m_editorDepth = 0;
     BOOL m_wasVisible = FALSE;
+    bool m_wasApplicationContext = false;
 };
 
 // Initialises the host's dialog library for the calling module (once per process is
