@@ -759,18 +759,33 @@ bool doubleClickListLine(HWND dialog, int id, int line)
     return true;
 }
 
-bool typeInto(HWND dialog, int id, const wchar_t* text)
+namespace {
+// The edit control given the focus with its whole text selected, as a person starts to
+// type over it; null when the dialog has no usable edit control of that id or it went
+// while taking the focus.
+HWND EditSelectedForInput(HWND dialog, int id, bool& found)
 {
     HWND h = UsableControl(dialog, id);
     HWND__* w = host::ui::record(h);
-    if (w == nullptr || !w->edit)
-        return false;
+    found = w != nullptr && w->edit;
+    if (!found)
+        return nullptr;
     AfxSetDialogFocus(h);
     if (!IsWindow(h))
-        return true;
+        return nullptr;
     SendMessageW(h, EM_SETSEL, 0, -1);
+    return h;
+}
+}  // namespace
+
+bool typeInto(HWND dialog, int id, const wchar_t* text)
+{
+    bool found = false;
+    HWND h = EditSelectedForInput(dialog, id, found);
+    if (h == nullptr)
+        return found;
     if (GetWindowTextLengthW(h) > 0)
-        Deliver(h, WM_CLEAR, 0, 0);  // the old text selected and deleted first
+        Deliver(h, WM_CLEAR, 0, 0);  // the old text deleted first
     for (const wchar_t* c = text; c != nullptr && *c != L'\0' && IsWindow(h); ++c)
         Deliver(h, WM_CHAR, static_cast<WPARAM>(*c), 1);
     return true;
@@ -778,14 +793,10 @@ bool typeInto(HWND dialog, int id, const wchar_t* text)
 
 bool pasteInto(HWND dialog, int id, const wchar_t* text)
 {
-    HWND h = UsableControl(dialog, id);
-    HWND__* w = host::ui::record(h);
-    if (w == nullptr || !w->edit)
-        return false;
-    AfxSetDialogFocus(h);
-    if (!IsWindow(h))
-        return true;
-    SendMessageW(h, EM_SETSEL, 0, -1);
+    bool found = false;
+    HWND h = EditSelectedForInput(dialog, id, found);
+    if (h == nullptr)
+        return found;
     SendMessageW(h, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text != nullptr ? text : L""));
     return true;
 }

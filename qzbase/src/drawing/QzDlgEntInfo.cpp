@@ -12,29 +12,8 @@
 #include "qzbase/geometry/QzCurveQuery.h"
 
 namespace {
-
-bool HandleTextOf(const AcDbObjectId& id, CString& text)
-{
-    AcDbHandle handle;
-    return QzFun::cad::Id2Handle(id, handle) == 1 && QzFun::cad::Handle2Str(handle, text) == 1;
-}
-
-bool PickOne(AcDbObjectId& id)
-{
-    ads_name set;
-    if (acedSSGet(L"_:S", nullptr, nullptr, nullptr, set) != RTNORM)
-        return false;
-    AcDbObjectIdArray ids;
-    QzFun::cad::ChangeSS2ID(set, ids);
-    acedSSFree(set);
-    if (ids.isEmpty())
-        return false;
-    id = ids[0];
-    return true;
-}
-
+// The longest class chain listed.
 const int kMaxClassLoop = 100;
-
 }  // namespace
 
 // ---- CDlgEntInfo -----------------------------------------------------------------------
@@ -132,7 +111,7 @@ int CDlgEntInfo::SetShowEnt(const AcDbObjectId& id)
         {
             QzCls::cad::CDocLock lock;
             CString handle;
-            if (HandleTextOf(id, handle))
+            if (QzInspect::HandleTextOf(id, handle))
                 m_strHandle = handle;
         }
         WriteFields();
@@ -205,7 +184,7 @@ void CDlgEntInfo::OnPick()
 {
     BeginEditorCommand();
     AcDbObjectId id;
-    const bool picked = PickOne(id);
+    const bool picked = QzInspect::PickOne(id);
     CompleteEditorCommand();
     if (picked)
         SetShowEnt(id);
@@ -222,7 +201,7 @@ void CDlgEntInfo::OnChangeId()
         AcDbObjectId id;
         CString handle;
         // An id that names nothing clears the handle, so the old entity is not shown.
-        if (QzFun::oth::LiveIdOfNumber(m_nId, id) && HandleTextOf(id, handle))
+        if (QzFun::oth::LiveIdOfNumber(m_nId, id) && QzInspect::HandleTextOf(id, handle))
             m_strHandle = handle;
         else
             m_strHandle.Empty();

@@ -54,28 +54,6 @@ CString PointText(const AcGePoint3d& point)
     return text;
 }
 
-// The handle text of an id; false when it has none.
-bool HandleTextOf(const AcDbObjectId& id, CString& text)
-{
-    AcDbHandle handle;
-    return QzFun::cad::Id2Handle(id, handle) == 1 && QzFun::cad::Handle2Str(handle, text) == 1;
-}
-
-// One entity picked by the user; false when nothing was picked.
-bool PickOne(AcDbObjectId& id)
-{
-    ads_name set;
-    if (acedSSGet(L"_:S", nullptr, nullptr, nullptr, set) != RTNORM)
-        return false;
-    AcDbObjectIdArray ids;
-    QzFun::cad::ChangeSS2ID(set, ids);
-    acedSSFree(set);
-    if (ids.isEmpty())
-        return false;
-    id = ids[0];
-    return true;
-}
-
 }  // namespace
 
 // ---- CGoTo ---------------------------------------------------------------------------
@@ -349,7 +327,7 @@ void CDlgGoTo::SetShowEnt(const AcDbObjectId& id)
     {
         QzCls::cad::CDocLock lock;
         CString handle;
-        if (HandleTextOf(id, handle))
+        if (QzInspect::HandleTextOf(id, handle))
             m_strHandle = handle;
     }
     UpdateData(FALSE);
@@ -490,13 +468,13 @@ void CDlgGoTo::OnPick()
         return;
     BeginEditorCommand();
     AcDbObjectId id;
-    const bool picked = PickOne(id);
+    const bool picked = QzInspect::PickOne(id);
     CompleteEditorCommand();
     if (!picked)
         return;
     m_strId = DecimalOf(id.asOldId());
     CString handle;
-    if (HandleTextOf(id, handle))
+    if (QzInspect::HandleTextOf(id, handle))
         m_strHandle = handle;
     UpdateData(FALSE);
 }

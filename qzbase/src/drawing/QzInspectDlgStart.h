@@ -1,10 +1,13 @@
-// Starting and ending the inspection dialogs' singletons, shared by the four dialogs.
+// What the four inspection dialogs share: starting and ending their singletons, the
+// handle text of an id and picking one entity.
 #pragma once
 
 #include <new>
 
 #include <host/arx.h>
 
+#include "qzbase/editor/QzEdPrimitive.h"
+#include "qzbase/editor/QzViewHandle.h"
 #include "qzbase/frame/QzErrLog.h"
 #include "qzbase/frame/QzModule.h"
 #include "qzbase/frame/QzTrack.h"
@@ -27,6 +30,28 @@ public:
 private:
     bool m_pushed = false;
 };
+
+// The handle text of an id; false when it has none.
+inline bool HandleTextOf(const AcDbObjectId& id, CString& text)
+{
+    AcDbHandle handle;
+    return QzFun::cad::Id2Handle(id, handle) == 1 && QzFun::cad::Handle2Str(handle, text) == 1;
+}
+
+// One entity the user picks (a single selection); false when nothing was picked.
+inline bool PickOne(AcDbObjectId& id)
+{
+    ads_name set;
+    if (acedSSGet(L"_:S", nullptr, nullptr, nullptr, set) != RTNORM)
+        return false;
+    AcDbObjectIdArray ids;
+    QzFun::cad::ChangeSS2ID(set, ids);
+    acedSSFree(set);
+    if (ids.isEmpty())
+        return false;
+    id = ids[0];
+    return true;
+}
 
 // Shows (show 1) or hides an existing dialog; 1.
 inline int ShowOrHide(CWnd* dlg, int show)
