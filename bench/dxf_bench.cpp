@@ -3,10 +3,13 @@
 //
 // The floor is reading the same file into memory and counting its lines. Each benchmark
 // reports entities per second, bytes per second, the peak memory it took above what the
-// process held before (MB), and its time as a multiple of the floor (x_floor).
+// process held before (MB), and its time as a multiple of the floor (x_floor; x_floor_cpu
+// for processor time).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
+#include <malloc.h>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -35,8 +38,10 @@ long residentKb(const char* field)
     return 0;
 }
 
+// Memory freed by earlier runs goes back to the system first, so the peak is the run's own.
 void resetPeak()
 {
+    malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
@@ -104,11 +109,26 @@ double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_cloc
     return std::chrono::duration<double>(b - a).count();
 }
 
-void report(benchmark::State& st, long n, double total, long iterations, std::size_t bytes, long peakKb)
+// The thread's processor time: on a busy machine a steadier yardstick than the clock.
+double cpuSeconds()
 {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+std::map<long, double> g_floorCpu;  // processor seconds per run of the floor
+
+void report(benchmark::State& st, long n, double total, long iterations, std::size_t bytes, long peakKb,
+            double cpu)
+{
+    auto c = g_floorCpu.find(n);
+    if (c != g_floorCpu.end() && c->second > 0)
+        st.counters["x_floor_cpu"] = benchmark::Counter(cpu / iterations / c->second);
     st.counters["entities_per_s"] = benchmark::Counter(static_cast<double>(n) * iterations / total);
     st.counters["MB_per_s"] = benchmark::Counter(static_cast<double>(bytes) * iterations / total / 1e6);
     st.counters["peak_MB"] = benchmark::Counter(static_cast<double>(peakKb) / 1024.0);
+    st.counters["file_MB"] = benchmark::Counter(static_cast<double>(bytes) / 1048576.0);
     auto it = g_floor.find(n);
     if (it != g_floor.end() && it->second > 0)
         st.counters["x_floor"] = benchmark::Counter(total / iterations / it->second);
@@ -138,12 +158,13 @@ void BM_Floor(benchmark::State& st)
 {
     long n = st.range(0);
     std::size_t size = ensureFile(n);
-    double total = 0;
+    double total = 0, cpu = 0;
     long peak = 0, iterations = 0;
     for (auto _ : st) {
-        long before = residentKb("VmRSS:");
         resetPeak();
+        long before = residentKb("VmRSS:");
         auto t0 = std::chrono::steady_clock::now();
+        const double c0 = cpuSeconds();
         std::string bytes;
         host::dxf::readWholeFile(pathFor(n).c_str(), bytes);
         long lines = 0;
@@ -153,11 +174,13 @@ void BM_Floor(benchmark::State& st)
             ++lines;
         benchmark::DoNotOptimize(lines);
         total += seconds(t0, std::chrono::steady_clock::now());
+        cpu += cpuSeconds() - c0;
         peak = std::max(peak, residentKb("VmHWM:") - before);
         ++iterations;
     }
     g_floor[n] = total / iterations;
-    report(st, n, total, iterations, size, peak);
+    g_floorCpu[n] = cpu / iterations;
+    report(st, n, total, iterations, size, peak, cpu);
 }
 
 void BM_Save(benchmark::State& st)
@@ -165,37 +188,43 @@ void BM_Save(benchmark::State& st)
     long n = st.range(0);
     std::size_t size = ensureFile(n);
     AcDbDatabase* db = makeDrawing(n);
-    double total = 0;
+    double total = 0, cpu = 0;
     long peak = 0, iterations = 0;
     for (auto _ : st) {
-        long before = residentKb("VmRSS:");
         resetPeak();
+        long before = residentKb("VmRSS:");
         auto t0 = std::chrono::steady_clock::now();
+        const double c0 = cpuSeconds();
         Acad::ErrorStatus es = db->saveAs(L"C:\\bench_save.dwg", false, AcDb::kDHL_2400);
         total += seconds(t0, std::chrono::steady_clock::now());
+        cpu += cpuSeconds() - c0;
         peak = std::max(peak, residentKb("VmHWM:") - before);
         ++iterations;
         if (es != Acad::eOk)
             st.SkipWithError("saveAs failed");
     }
     delete db;
-    report(st, n, total, iterations, size, peak);
+    report(st, n, total, iterations, size, peak, cpu);
 }
 
 void BM_Load(benchmark::State& st)
 {
     long n = st.range(0);
     std::size_t size = ensureFile(n);
-    double total = 0;
-    long peak = 0, iterations = 0;
+    double total = 0, cpu = 0;
+    long peak = 0, held = 0, iterations = 0;
     for (auto _ : st) {
-        long before = residentKb("VmRSS:");
         resetPeak();
+        long before = residentKb("VmRSS:");
         auto t0 = std::chrono::steady_clock::now();
+        const double c0 = cpuSeconds();
         auto* db = new AcDbDatabase(false, true);
         Acad::ErrorStatus es = db->readDwgFile(pathFor(n).c_str(), _SH_DENYNO);
         total += seconds(t0, std::chrono::steady_clock::now());
+        cpu += cpuSeconds() - c0;
         peak = std::max(peak, residentKb("VmHWM:") - before);
+        malloc_trim(0);
+        held = std::max(held, residentKb("VmRSS:") - before);
         ++iterations;
         st.PauseTiming();
         delete db;
@@ -203,7 +232,9 @@ void BM_Load(benchmark::State& st)
         if (es != Acad::eOk)
             st.SkipWithError("readDwgFile failed");
     }
-    report(st, n, total, iterations, size, peak);
+    report(st, n, total, iterations, size, peak, cpu);
+    // What the loaded database itself holds, against which the peak shows the load's own.
+    st.counters["held_MB"] = benchmark::Counter(static_cast<double>(held) / 1024.0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <host/arx.h>
 #include <host/sim/sim.h>
 #include <qzbase/arxdbg/ArxDbgAppXdata.h>
+#include <qzbase/arxdbg/ArxDbgUtils.h>
 
 namespace {
 
@@ -77,6 +78,32 @@ void BM_StoreAndReadBack(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// A record of N tagged reals read afresh (as a caller gets it from an object) and every
+// tag looked up once: the whole cost grows with N, not with N squared. N goes past what
+// one object can hold, to show the growth.
+void BM_LookUpEveryTag(benchmark::State& state)
+{
+    host::sim::resetSession();
+    const int n = static_cast<int>(state.range(0));
+    ArxDbgAppXdata source(L"QZ_BENCH", nullptr);
+    for (int tag = 0; tag < n; ++tag)
+        source.setReal(tag, tag * 0.5);
+    resbuf* chain = source.allocResbufChain();
+    for (auto _ : state) {
+        ArxDbgAppXdata rec(L"QZ_BENCH", nullptr);
+        rec.adoptResbufChain(QzData::DuplicateResbufChain(chain));
+        double sum = 0, v = 0;
+        for (int tag = 0; tag < n; ++tag)
+            if (rec.getReal(tag, v))
+                sum += v;
+        benchmark::DoNotOptimize(sum);
+    }
+    acutRelRb(chain);
+    state.SetItemsProcessed(state.iterations() * n);
+    state.SetComplexityN(n);
+}
+
+BENCHMARK(BM_LookUpEveryTag)->Arg(100)->Arg(1000)->Arg(10000)->Complexity();
 BENCHMARK(BM_WriteTags)->RangeMultiplier(4)->Range(16, 1024)->Arg(kMaxTags);
 BENCHMARK(BM_StoreAndReadBack)->RangeMultiplier(4)->Range(16, 1024)->Arg(kMaxTags);
 

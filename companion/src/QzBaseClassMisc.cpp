@@ -96,15 +96,16 @@ CQzEditCtrl::CQzEditCtrl() = default;
 
 CQzEditCtrl::~CQzEditCtrl() = default;
 
-void CQzEditCtrl::SetWindowText(const wchar_t* text) { m_text = text != nullptr ? text : L""; }
-
-void CQzEditCtrl::GetWindowText(CString& text) const { text = m_text; }
-
 int CQzEditCtrl::CopyAll()
 {
-    // The host has no clipboard yet: say so loudly instead of pretending to copy.
-    companion::detail::notBuilt("CQzEditCtrl::CopyAll (host clipboard)");
-    return 0;
+    if (GetSafeHwnd() == nullptr)
+        return 0;
+    int start = 0, end = 0;
+    GetSel(start, end);
+    SetSel(0, -1, TRUE);
+    Copy();
+    SetSel(start, end, TRUE);
+    return 1;
 }
 
 // ---- critical-section guard ------------------------------------------------------------

@@ -233,10 +233,63 @@ int CreatePoly(const AcGePoint3dArray& points, const AcGeDoubleArray& bulges, in
     return CreatePoly(points, bulges, closed, &polyline);
 }
 
+namespace {
+
+// IsPtIn for a polyline whose segments are all straight (the closing one of an open
+// polyline is straight anyway), in one pass over the vertices: a point within tol of a
+// segment is inside; otherwise the winding number decides, counted by the signed
+// crossings of the ray from the point towards +x (equal to the turning angle of the
+// general test divided by 2π, without its trigonometry). Answers -1, having decided
+// nothing, at the first segment that is an arc.
+int IsPtInStraight(const AcGePoint2d& p, const AcDbPolyline& polyline, double tol)
+{
+    const unsigned int n = polyline.numVerts();
+    const bool closed = polyline.isClosed();
+    const double tol2 = tol * tol;
+    AcGePoint2d first, a;
+    polyline.getPointAt(0, first);
+    a = first;
+    int winding = 0;
+    for (unsigned int i = 0; i < n; ++i) {
+        double bulge = 0.0;
+        polyline.getBulgeAt(i, bulge);
+        if (!isStraightBulge(bulge) && (closed || i + 1 < n))
+            return -1;
+        AcGePoint2d b = first;
+        if (i + 1 < n)
+            polyline.getPointAt(i + 1, b);
+        // Distance only where the segment's box grown by tol holds the point.
+        if (p.x >= std::min(a.x, b.x) - tol && p.x <= std::max(a.x, b.x) + tol &&
+            p.y >= std::min(a.y, b.y) - tol && p.y <= std::max(a.y, b.y) + tol) {
+            const double dx = b.x - a.x, dy = b.y - a.y;
+            const double dd = dx * dx + dy * dy;
+            double t = dd > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / dd : 0.0;
+            t = std::clamp(t, 0.0, 1.0);
+            const double ex = p.x - (a.x + dx * t), ey = p.y - (a.y + dy * t);
+            if (ex * ex + ey * ey <= tol2)
+                return 1;
+        }
+        const double side = (b.x - a.x) * (p.y - a.y) - (p.x - a.x) * (b.y - a.y);  // > 0: p left of a->b
+        if (a.y <= p.y) {
+            if (b.y > p.y && side > 0.0)
+                ++winding;  // upward, p on its left
+        } else if (b.y <= p.y && side < 0.0) {
+            --winding;  // downward, p on its right
+        }
+        a = b;
+    }
+    return winding != 0 ? 1 : 0;
+}
+
+}  // namespace
+
 int IsPtIn(const AcGePoint3d& point, const AcDbPolyline* polyline, double tol)
 {
     if (!readable(polyline) || polyline->numVerts() < 2)
         return 0;
+    const int straight = IsPtInStraight(plan(point), *polyline, std::fabs(tol));
+    if (straight >= 0)
+        return straight;
     const std::vector<VertexData> vertices = readVertices(*polyline);
     const bool closed = polyline->isClosed();
     const AcGePoint2d p = plan(point);

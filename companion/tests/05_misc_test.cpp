@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "companion_fixture.h"
+#include "host/sim/ui.h"
 
 TEST(StringBuilderTest, JoinsTextsInOrderWithoutCuttingLongOnes)
 {
@@ -21,18 +22,26 @@ TEST(StringBuilderTest, JoinsTextsInOrderWithoutCuttingLongOnes)
     EXPECT_EQ(out.Right(2), CString(L"x中"));
 }
 
-TEST(EditCtrlTest, CopyAllFailsLoudlyWhileTheHostHasNoClipboard)
+TEST(EditCtrlTest, CopyAllPutsTheWholeTextOnTheClipboardAndKeepsTheSelection)
 {
     host::sim::resetSession();
+    CQzEditCtrl unattached;
+    EXPECT_EQ(unattached.CopyAll(), 0) << "no window, nothing copied";
+    EXPECT_FALSE(host::sim::clipboardHasText());
+
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, L"", WS_OVERLAPPED, CRect(0, 0, 100, 100), nullptr, 0));
     CQzEditCtrl edit;
+    ASSERT_TRUE(edit.Create(WS_VISIBLE | ES_MULTILINE, CRect(0, 0, 100, 100), &parent, 1000));
     edit.SetWindowText(L"line 1\r\nline 2");
-    CString text;
-    edit.GetWindowText(text);
-    EXPECT_EQ(text, CString(L"line 1\r\nline 2"));
-    EXPECT_EQ(edit.CopyAll(), 0);
-    const auto notes = host::sim::shown(host::sim::Shown::Note);
-    ASSERT_EQ(notes.size(), 1u);
-    EXPECT_NE(notes[0].find(L"CopyAll"), std::wstring::npos);
+    edit.SetSel(2, 3);
+    EXPECT_EQ(edit.CopyAll(), 1);
+    EXPECT_EQ(host::sim::clipboardText(), L"line 1\r\nline 2");
+    int a = 0, b = 0;
+    edit.GetSel(a, b);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 3);
+    parent.DestroyWindow();
 }
 
 TEST(CriticalSectionGuardTest, TheScopeIsExclusive)

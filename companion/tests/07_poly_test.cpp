@@ -68,6 +68,14 @@ const Shape kShapes[] = {
     {"clockwise L shape", {{0, 0, 0}, {0, 8, 0}, {3, 8, 0}, {3, 3, 0}, {8, 3, 0}, {8, 0, 0}}, true},
     {"open outline closed by a straight segment", {{0, 0, 0}, {6, 0, 1.5}, {6, 6, 0}}, false},
     {"clockwise with a major arc", {{0, 0, 0}, {0, 6, -2.0}, {6, 6, 0}, {6, 0, 0}}, true},
+    // Straight edges only (read in one pass by winding number):
+    {"star of straight edges",
+     {{11, 2, 0}, {6, 3, 0}, {5, 11, 0}, {3, 4, 0}, {-6, 5, 0}, {2, 1, 0}, {-5, -6, 0}, {4, -1, 0}, {9, -5, 0}, {6, 1, 0}},
+     true},
+    {"open straight outline whose last bulge does not count",
+     {{0, 0, 0}, {9, 0, 0}, {9, 7, 0}, {4, 3, 0}, {0, 7, 0.8}},
+     false},
+    {"bulges too small to be arcs", {{-4, -4, 1e-9}, {8, -4, -1e-8}, {8, 8, 0}, {-4, 8, 5e-7}}, true},
 };
 
 }  // namespace

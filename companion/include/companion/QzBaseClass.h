@@ -11,6 +11,7 @@
 #include "host/win/cstring.h"
 #include "host/win/sync.h"
 #include "host/win/types.h"
+#include "host/ui/wnd.h"
 
 // ---- numbers and texts -----------------------------------------------------------------
 
@@ -206,23 +207,16 @@ private:
 
 // ---- edit control ----------------------------------------------------------------------
 
-// The multi-line edit control of the message board. For now it holds its text itself;
-// it becomes a host edit control once the host's window model is there.
-class CQzEditCtrl {
+// The multi-line edit control of the message board: the host's edit control with a
+// copy of its whole text.
+class CQzEditCtrl : public CEdit {
 public:
     CQzEditCtrl();
-    CQzEditCtrl(const CQzEditCtrl&) = default;
-    CQzEditCtrl& operator=(const CQzEditCtrl&) = default;
-    virtual ~CQzEditCtrl();
+    ~CQzEditCtrl() override;
 
-    void SetWindowText(const wchar_t* text);
-    void GetWindowText(CString& text) const;
-    // Puts the whole text on the clipboard. 1 when it was put there, 0 when the host has
-    // no clipboard (a "not implemented" note is recorded then).
+    // Puts the whole text on the clipboard, the selection kept as it was. 1 when the
+    // control has a window (an empty text copies nothing), else 0.
     int CopyAll();
-
-private:
-    CString m_text;
 };
 
 // ---- critical-section guard ------------------------------------------------------------

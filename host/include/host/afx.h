@@ -17,6 +17,7 @@
 #include "host/win/sync.h"
 #include "host/win/heap.h"
 #include "host/win/input.h"
+#include "host/win/carray.h"
 #include "host/win/object.h"
 #include "host/win/collections.h"
 #include "host/win/memfile.h"

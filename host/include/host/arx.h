@@ -51,6 +51,7 @@
 #include "host/ed/adsgeom.h"
 #include "host/ed/input.h"
 #include "host/ed/command.h"
+#include "host/ed/jig.h"
 #include "host/ui/msg.h"
 #include "host/ui/wnd.h"
 #include "host/ui/resource.h"

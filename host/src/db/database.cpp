@@ -98,6 +98,7 @@ AcDbObjectId addObject(AcDbDatabase* db, AcDbObject* obj, AcDbObjectId owner, Ac
     stub->object = obj;
     AcDbObjectAccess::setStub(obj, stub);
     AcDbObjectAccess::setOwner(obj, owner);
+    noteChanged(stub->number);
     return AcDbObjectId::fromStub(stub);
 }
 
@@ -232,6 +233,7 @@ void swapContents(AcDbDatabase* target, AcDbDatabase* source)
     DatabaseImpl& b = source->impl();
     const bool noDocA = a.noDocument, noDocB = b.noDocument;
     std::swap(a, b);
+    noteDatabaseEvent();
     a.noDocument = noDocA;
     b.noDocument = noDocB;
     for (auto& s : a.slots)
@@ -316,6 +318,7 @@ AcDbDatabase::AcDbDatabase(bool buildDefault, bool noDocument) : m_impl(new Data
 {
     m_impl->noDocument = noDocument;
     liveDatabases().push_back(this);
+    host::db::detail::noteDatabaseEvent();
     if (buildDefault)
         buildDefaultDrawing(this);
 }
@@ -323,6 +326,7 @@ AcDbDatabase::AcDbDatabase(bool buildDefault, bool noDocument) : m_impl(new Data
 AcDbDatabase::~AcDbDatabase()
 {
     host::dxf::releaseFiles(this);  // the drawing file it read is no longer held
+    host::db::detail::noteDatabaseEvent();
     auto& live = liveDatabases();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
     if (workingDb() == this)
@@ -618,3 +622,12 @@ const bool s_resetRegistered = [] {
     return true;
 }();
 }  // namespace
+
+namespace host::db::detail {
+
+void buildDefaultObjects(AcDbDatabase* db)
+{
+    buildDefaultDrawing(db);
+}
+
+}  // namespace host::db::detail

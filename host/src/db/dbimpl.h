@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/db/dbdict.h"
+#include "host/db/detail/changes.h"
 #include "host/db/detail/internals.h"
 #include "host/db/dbentity.h"
 
@@ -14,7 +15,12 @@ struct AcDbObjectAccess {
     static void setStub(AcDbObject* o, AcDbStub* s) { o->m_stub = s; }
     static void setOwner(AcDbObject* o, AcDbObjectId id) { o->m_ownerId = id; }
     static void setExtDict(AcDbObject* o, AcDbObjectId id) { o->m_extDict = id; }
-    static void setErased(AcDbObject* o, bool e) { o->m_erased = e; }
+    static void setErased(AcDbObject* o, bool e)
+    {
+        o->m_erased = e;
+        if (o->m_stub)
+            host::db::detail::noteChanged(o->m_stub->number);
+    }
     static void openForWriteNew(AcDbObject* o) { o->m_writer = true; o->m_isNew = true; }
     static int& readers(AcDbObject* o) { return o->m_readers; }
     static int& notifiers(AcDbObject* o) { return o->m_notifiers; }

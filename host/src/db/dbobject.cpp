@@ -62,20 +62,16 @@ Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId ownerId)
     return Acad::eOk;
 }
 
-bool AcDbObject::isReadEnabled() const { return m_stub == nullptr || m_readers > 0 || m_writer; }
-bool AcDbObject::isWriteEnabled() const { return m_stub == nullptr || m_writer; }
 bool AcDbObject::isNotifyEnabled() const { return m_notifiers > 0 || isReadEnabled(); }
 
-void AcDbObject::assertReadEnabled() const
+void AcDbObject::notReadEnabled() const
 {
-    if (!isReadEnabled())
-        fault("object is not open for read", className(this).c_str());
+    fault("object is not open for read", className(this).c_str());
 }
 
-void AcDbObject::assertWriteEnabled(bool, bool) const
+void AcDbObject::notWriteEnabled() const
 {
-    if (!isWriteEnabled())
-        fault("object is not open for write", className(this).c_str());
+    fault("object is not open for write", className(this).c_str());
 }
 
 void AcDbObject::assertNotifyEnabled() const
@@ -116,6 +112,7 @@ Acad::ErrorStatus AcDbObject::close()
     if (m_writer) {
         m_writer = false;
         m_isNew = false;
+        host::db::detail::noteChanged(m_stub->number);
     } else if (m_readers > 0) {
         --m_readers;
     } else if (m_notifiers > 0) {

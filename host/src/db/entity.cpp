@@ -20,7 +20,6 @@ const AcDbFullSubentPath kNullSubent;
 
 // ---- AcDbExtents -----------------------------------------------------------------------
 
-AcDbExtents::AcDbExtents() = default;
 AcDbExtents::AcDbExtents(const AcGePoint3d& minPoint, const AcGePoint3d& maxPoint)
 {
     if (set(minPoint, maxPoint) != Acad::eOk) {
@@ -37,17 +36,6 @@ Acad::ErrorStatus AcDbExtents::set(const AcGePoint3d& mn, const AcGePoint3d& mx)
     m_max = mx;
     m_empty = false;
     return Acad::eOk;
-}
-
-void AcDbExtents::addPoint(const AcGePoint3d& p)
-{
-    if (m_empty) {
-        m_min = m_max = p;
-        m_empty = false;
-        return;
-    }
-    m_min.set(std::min(m_min.x, p.x), std::min(m_min.y, p.y), std::min(m_min.z, p.z));
-    m_max.set(std::max(m_max.x, p.x), std::max(m_max.y, p.y), std::max(m_max.z, p.z));
 }
 
 void AcDbExtents::addExt(const AcDbExtents& other)

@@ -24,12 +24,18 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-struct Piece {
-    enum Kind { Straight, Circular, Elliptic } kind = Straight;
-    // Straight: p + t*d with t in [t0, t1] (t0/t1 may be infinite).
+// A straight piece: p + t*d with t in [t0, t1] (t0/t1 may be infinite).
+struct Line {
     AcGePoint3d p;
     AcGeVector3d d;
     double t0 = 0.0, t1 = 1.0;
+
+    double size() const { return d.length() + p.asVector().length(); }
+};
+
+// Any piece; its Line part is used when it is straight.
+struct Piece : Line {
+    enum Kind { Straight, Circular, Elliptic } kind = Straight;
     // Circular: centre, plane frame, radius, start angle and sweep (2*pi for a circle).
     AcGePoint3d c;
     AcGeVector3d x, y, n;
@@ -37,14 +43,15 @@ struct Piece {
     // Elliptic: the ellipse with its parameter range.
     host::db::isect::Ellipse e;
 
-    static Piece line(const AcGePoint3d& a, const AcGePoint3d& b, double t0 = 0.0, double t1 = 1.0)
+    static Piece line(const Line& l)
     {
         Piece k;
-        k.p = a;
-        k.d = b - a;
-        k.t0 = t0;
-        k.t1 = t1;
+        static_cast<Line&>(k) = l;
         return k;
+    }
+    static Piece line(const AcGePoint3d& a, const AcGePoint3d& b, double t0 = 0.0, double t1 = 1.0)
+    {
+        return line(Line{a, b - a, t0, t1});
     }
     static Piece circ(const AcGePoint3d& c, const AcGeVector3d& normal, double r, double start, double total)
     {
@@ -87,23 +94,28 @@ struct Piece {
         switch (kind) {
         case Circular: return r + c.asVector().length();
         case Elliptic: return std::fmax(e.a, e.b) + e.c.asVector().length();
-        default: return d.length() + p.asVector().length();
+        default: return Line::size();
         }
     }
 };
+
+// Whether the point (known to lie on the line) is inside the piece's range.
+bool inside(const Line& k, const AcGePoint3d& q, double tol)
+{
+    const double len2 = k.d.lengthSqrd();
+    if (len2 <= 0.0)
+        return q.distanceTo(k.p) <= tol;
+    const double t = (q - k.p).dotProduct(k.d) / len2, tt = tol / std::sqrt(len2);
+    return t >= k.t0 - tt && t <= k.t1 + tt;
+}
 
 // Whether the point (known to lie on the piece's line or circle) is inside its range.
 bool inside(const Piece& k, const AcGePoint3d& q, double tol)
 {
     if (k.kind == Piece::Elliptic)
         return k.e.contains(q, tol);
-    if (k.kind == Piece::Straight) {
-        const double len2 = k.d.lengthSqrd();
-        if (len2 <= 0.0)
-            return q.distanceTo(k.p) <= tol;
-        const double t = (q - k.p).dotProduct(k.d) / len2, tt = tol / std::sqrt(len2);
-        return t >= k.t0 - tt && t <= k.t1 + tt;
-    }
+    if (k.kind == Piece::Straight)
+        return inside(static_cast<const Line&>(k), q, tol);
     if (k.total >= kTwoPi)
         return true;
     const AcGeVector3d v = q - k.c;
@@ -118,10 +130,11 @@ bool onCircle(const Piece& k, const AcGePoint3d& q, double tol)
     return std::fabs(h) <= tol && std::fabs((v - k.n * h).length() - k.r) <= tol;
 }
 
-void addPoint(AcGePoint3dArray& found, const AcGePoint3d& q, double tol)
+// Appends q unless a point found by this call (from index `first` on) is within tol.
+void addPoint(AcGePoint3dArray& found, int first, const AcGePoint3d& q, double tol)
 {
-    for (const AcGePoint3d& f : found)
-        if (f.distanceTo(q) <= tol)
+    for (int i = first; i < found.length(); ++i)
+        if (found[i].distanceTo(q) <= tol)
             return;
     found.append(q);
 }
@@ -160,9 +173,67 @@ void lineCircle(const Piece& l, const Piece& k, std::vector<AcGePoint3d>& out, d
     out.push_back(k.c + perp - u * half);
 }
 
-void intersect(const Piece& a, const Piece& b, AcGePoint3dArray& found, double tol)
+// Crossing, touching-end or closest points of two straight pieces' lines (no range
+// test).
+void lineLine(const Line& a, const Line& b, std::vector<AcGePoint3d>& cand, double tol)
 {
-    std::vector<AcGePoint3d> cand;
+    const AcGeVector3d r = a.p - b.p;
+    const AcGeVector3d n = a.d.crossProduct(b.d);
+    const double la = a.d.length(), lb = b.d.length();
+    if (la <= 0.0 || lb <= 0.0)
+        return;
+    if (n.length() <= 1e-12 * la * lb) {
+        // Parallel: collinear pieces touching only at an end give that end.
+        if ((r - a.d * (r.dotProduct(a.d) / (la * la))).length() > tol || std::isinf(a.t0) ||
+            std::isinf(a.t1) || std::isinf(b.t0) || std::isinf(b.t1))
+            return;
+        const AcGePoint3d ends[2] = {a.p + a.d * a.t0, a.p + a.d * a.t1};
+        const AcGePoint3d others[2] = {b.p + b.d * b.t0, b.p + b.d * b.t1};
+        const AcGeVector3d u = a.d / la;
+        const double a0 = 0.0, a1 = (ends[1] - ends[0]).dotProduct(u);
+        double b0 = (others[0] - ends[0]).dotProduct(u), b1 = (others[1] - ends[0]).dotProduct(u);
+        if (b0 > b1)
+            std::swap(b0, b1);
+        const double lo = std::fmax(a0, b0), hi = std::fmin(a1, b1);
+        if (hi - lo > tol || lo - hi > tol)
+            return;  // an overlap, or apart
+        cand.push_back(ends[0] + u * lo);
+    } else {
+        // Closest points of the two lines.
+        const double aa = a.d.dotProduct(a.d), bb = b.d.dotProduct(b.d), ab = a.d.dotProduct(b.d);
+        const double ar = a.d.dotProduct(r), br = b.d.dotProduct(r);
+        const double den = aa * bb - ab * ab;
+        const double t = (ab * br - bb * ar) / den, s = (aa * br - ab * ar) / den;
+        const AcGePoint3d qa = a.p + a.d * t, qb = b.p + b.d * s;
+        if (qa.distanceTo(qb) <= tol)
+            cand.push_back(qa);
+    }
+}
+
+// Scratch vectors kept from call to call (per thread), so that an intersection asks the
+// heap for nothing once they have grown: most callers intersect two simple curves many
+// times over.
+template <class T>
+std::vector<T>& scratch(int which)
+{
+    thread_local std::vector<T> kept[2];
+    kept[which].clear();
+    return kept[which];
+}
+
+// Appends the candidates that lie inside both pieces' ranges.
+template <class A, class B>
+void keepInside(const A& a, const B& b, const std::vector<AcGePoint3d>& cand, AcGePoint3dArray& found, int first,
+                double tol)
+{
+    for (const AcGePoint3d& q : cand)
+        if (inside(a, q, tol) && inside(b, q, tol))
+            addPoint(found, first, q, tol);
+}
+
+void intersect(const Piece& a, const Piece& b, AcGePoint3dArray& found, int first, double tol)
+{
+    std::vector<AcGePoint3d>& cand = scratch<AcGePoint3d>(0);
     if (a.kind == Piece::Elliptic || b.kind == Piece::Elliptic) {
         if (a.kind == Piece::Straight || b.kind == Piece::Straight) {
             const Piece& l = a.kind == Piece::Straight ? a : b;
@@ -171,37 +242,7 @@ void intersect(const Piece& a, const Piece& b, AcGePoint3dArray& found, double t
             host::db::isect::ellipseEllipse(a.asEllipse(), b.asEllipse(), cand, tol);
         }
     } else if (a.kind == Piece::Straight && b.kind == Piece::Straight) {
-        const AcGeVector3d r = a.p - b.p;
-        const AcGeVector3d n = a.d.crossProduct(b.d);
-        const double la = a.d.length(), lb = b.d.length();
-        if (la <= 0.0 || lb <= 0.0)
-            return;
-        if (n.length() <= 1e-12 * la * lb) {
-            // Parallel: collinear pieces touching only at an end give that end.
-            if ((r - a.d * (r.dotProduct(a.d) / (la * la))).length() > tol || std::isinf(a.t0) ||
-                std::isinf(a.t1) || std::isinf(b.t0) || std::isinf(b.t1))
-                return;
-            const AcGePoint3d ends[2] = {a.p + a.d * a.t0, a.p + a.d * a.t1};
-            const AcGePoint3d others[2] = {b.p + b.d * b.t0, b.p + b.d * b.t1};
-            const AcGeVector3d u = a.d / la;
-            const double a0 = 0.0, a1 = (ends[1] - ends[0]).dotProduct(u);
-            double b0 = (others[0] - ends[0]).dotProduct(u), b1 = (others[1] - ends[0]).dotProduct(u);
-            if (b0 > b1)
-                std::swap(b0, b1);
-            const double lo = std::fmax(a0, b0), hi = std::fmin(a1, b1);
-            if (hi - lo > tol || lo - hi > tol)
-                return;  // an overlap, or apart
-            cand.push_back(ends[0] + u * lo);
-        } else {
-            // Closest points of the two lines.
-            const double aa = a.d.dotProduct(a.d), bb = b.d.dotProduct(b.d), ab = a.d.dotProduct(b.d);
-            const double ar = a.d.dotProduct(r), br = b.d.dotProduct(r);
-            const double den = aa * bb - ab * ab;
-            const double t = (ab * br - bb * ar) / den, s = (aa * br - ab * ar) / den;
-            const AcGePoint3d qa = a.p + a.d * t, qb = b.p + b.d * s;
-            if (qa.distanceTo(qb) <= tol)
-                cand.push_back(qa);
-        }
+        lineLine(a, b, cand, tol);
     } else if (a.kind != b.kind) {
         const Piece& l = a.kind == Piece::Straight ? a : b;
         const Piece& k = a.kind == Piece::Straight ? b : a;
@@ -242,9 +283,14 @@ void intersect(const Piece& a, const Piece& b, AcGePoint3dArray& found, double t
                     cand.push_back(q);
         }
     }
-    for (const AcGePoint3d& q : cand)
-        if (inside(a, q, tol) && inside(b, q, tol))
-            addPoint(found, q, tol);
+    keepInside(a, b, cand, found, first, tol);
+}
+
+// A line's one piece: the segment, or its whole line when extended.
+Line lineOf(const AcDbLine* l, bool extend)
+{
+    const AcGePoint3d start = l->startPoint();
+    return Line{start, l->endPoint() - start, extend ? -kInf : 0.0, extend ? kInf : 1.0};
 }
 
 // The pieces of a curve entity; false for a kind the host does not break up.
@@ -252,7 +298,7 @@ bool piecesOf(const AcDbEntity* e, bool extend, std::vector<Piece>& out)
 {
     const host::db::detail::InternalRead reading(e);
     if (auto* l = AcDbLine::cast(e)) {
-        out.push_back(Piece::line(l->startPoint(), l->endPoint(), extend ? -kInf : 0.0, extend ? kInf : 1.0));
+        out.push_back(Piece::line(lineOf(l, extend)));
         return true;
     }
     if (auto* r = AcDbRay::cast(e)) {
@@ -328,9 +374,22 @@ Acad::ErrorStatus AcDbEntity::intersectWith(const AcDbEntity* other, AcDb::Inter
     if (other == nullptr)
         return Acad::eNullEntityPointer;
     other->assertReadEnabled();
-    std::vector<Piece> mine, theirs;
     const bool extendThis = type == AcDb::kExtendThis || type == AcDb::kExtendBoth;
     const bool extendArg = type == AcDb::kExtendArg || type == AcDb::kExtendBoth;
+    const int first = points.length();  // the caller's points are not compared with
+    // Two lines, the commonest pair, without gathering pieces.
+    const AcDbLine* thisLine = AcDbLine::cast(this);
+    const AcDbLine* otherLine = thisLine ? AcDbLine::cast(other) : nullptr;
+    if (otherLine) {
+        const Line a = lineOf(thisLine, extendThis), b = lineOf(otherLine, extendArg);
+        const double tol = tolFor(std::fmax(a.size(), b.size()));
+        std::vector<AcGePoint3d>& cand = scratch<AcGePoint3d>(0);
+        lineLine(a, b, cand, tol);
+        keepInside(a, b, cand, points, first, tol);
+        return Acad::eOk;
+    }
+    std::vector<Piece>& mine = scratch<Piece>(0);
+    std::vector<Piece>& theirs = scratch<Piece>(1);
     if (!piecesOf(this, extendThis, mine) || !piecesOf(other, extendArg, theirs)) {
         host::sim::notImplemented("AcDbEntity::intersectWith for this kind of entity");
         return Acad::eNotImplementedYet;
@@ -341,10 +400,8 @@ Acad::ErrorStatus AcDbEntity::intersectWith(const AcDbEntity* other, AcDb::Inter
     for (const Piece& k : theirs)
         size = std::fmax(size, k.size());
     const double tol = tolFor(size);
-    AcGePoint3dArray found;
     for (const Piece& a : mine)
         for (const Piece& b : theirs)
-            intersect(a, b, found, tol);
-    points.append(found);
+            intersect(a, b, points, first, tol);
     return Acad::eOk;
 }

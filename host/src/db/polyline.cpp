@@ -1,6 +1,7 @@
 // AcDbPolyline: vertices with bulges and widths in the plane of the normal.
 #include <cmath>
 #include <vector>
+#include <limits>
 
 #include "host/ap/dbapserv.h"
 #include "curvegeom.h"
@@ -219,7 +220,10 @@ Acad::ErrorStatus AcDbPolyline::setNormal(const AcGeVector3d& n)
     assertWriteEnabled();
     if (n.isZeroLength())
         return Acad::eInvalidInput;
-    m_normal = n.normal();
+    // A normal that is already of unit length (to rounding) is kept as it is: dividing it
+    // by its length again moves it by an ulp, and every read and write would move it on.
+    const double lenSq = n.lengthSqrd();
+    m_normal = std::abs(lenSq - 1.0) <= 4 * std::numeric_limits<double>::epsilon() ? n : n.normal();
     return Acad::eOk;
 }
 

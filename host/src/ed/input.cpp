@@ -13,6 +13,7 @@
 #include "host/sim/ed.h"
 #include "host/sim/sim.h"
 #include "input_internal.h"
+#include "selset_internal.h"
 
 namespace host::ui {
 bool runUserEvent(int event, host::ed::InputAnswer* out);
@@ -43,11 +44,12 @@ bool nextAnswer(const ACHAR* prompt, InputAnswer& out)
 {
     host::sim::record(host::sim::Shown::Prompt, prompt ? prompt : L"");
     auto& q = inputState().queue;
-    // User events first go through the message loop; one may answer the prompt.
-    while (!q.empty() && q.front().kind == InputKind::Event) {
-        const int event = q.front().event;
+    // User events first go through the message loop; one may answer the prompt. Cursor
+    // samples only move a jig's preview; a plain prompt lets them pass.
+    while (!q.empty() && (q.front().kind == InputKind::Event || q.front().kind == InputKind::Sample)) {
+        const InputAnswer item = q.front();
         q.pop_front();
-        if (host::ui::runUserEvent(event, &out))
+        if (item.kind == InputKind::Event && host::ui::runUserEvent(item.event, &out))
             return true;
     }
     if (q.empty()) {
@@ -71,6 +73,23 @@ bool takeUserEvent(InputAnswer& event)
     if (q.empty() || q.front().kind != InputKind::Event)
         return false;
     event = q.front();
+    q.pop_front();
+    return true;
+}
+
+bool takeAnswer(InputAnswer& out)
+{
+    auto& q = inputState().queue;
+    // User events go through the message loop first, as at a prompt.
+    while (!q.empty() && q.front().kind == InputKind::Event) {
+        const int event = q.front().event;
+        q.pop_front();
+        if (host::ui::runUserEvent(event, &out))
+            return true;
+    }
+    if (q.empty())
+        return false;
+    out = q.front();
     q.pop_front();
     return true;
 }
@@ -157,21 +176,50 @@ bool parsePoint(const std::wstring& text, double p[3])
     double v[3] = {0, 0, 0};
     std::size_t start = 0;
     int n = 0;
-    while (n < 3) {
+    bool more = true;  // a comma ended the last part
+    while (n < 3 && more) {
         const auto comma = text.find(L',', start);
         const std::wstring part = text.substr(start, comma == std::wstring::npos ? std::wstring::npos : comma - start);
         if (!parseReal(part, v[n]))
             return false;
         ++n;
-        if (comma == std::wstring::npos)
-            break;
+        more = comma != std::wstring::npos;
         start = comma + 1;
     }
-    if (n < 2 || (n == 3 && text.find(L',', start) != std::wstring::npos))
+    // Two or three numbers, and nothing after the third.
+    if (n < 2 || more)
         return false;
     p[0] = v[0];
     p[1] = v[1];
     p[2] = v[2];
+    return true;
+}
+
+// A point typed relative to the last point, in the current UCS: "@dx,dy", "@dx,dy,dz"
+// or "@dist<angle" (the angle in degrees, in the UCS's XY plane at the last point's
+// height). False for any other text.
+bool parseRelativePoint(const std::wstring& typed, double p[3])
+{
+    const std::wstring text = trimmed(typed);
+    if (text.size() < 2 || text[0] != L'@')
+        return false;
+    const std::wstring rest = text.substr(1);
+    double last[3];
+    lastPoint(last);
+    double delta[3] = {0, 0, 0};
+    const auto less = rest.find(L'<');
+    if (less != std::wstring::npos) {
+        double dist = 0, degrees = 0;
+        if (!parseReal(rest.substr(0, less), dist) || !parseReal(rest.substr(less + 1), degrees))
+            return false;
+        const double a = typedAngle(degrees);
+        delta[0] = dist * std::cos(a);
+        delta[1] = dist * std::sin(a);
+    } else if (!parsePoint(rest, delta)) {
+        return false;
+    }
+    for (int i = 0; i < 3; ++i)
+        p[i] = last[i] + delta[i];
     return true;
 }
 
@@ -232,7 +280,7 @@ int askPoint(const ACHAR* prompt, ads_point result)
         case InputKind::Text:
             if (matchKeyword(c, a.text, keyword))
                 return keywordAnswer(keyword);
-            if (parsePoint(a.text, p))
+            if (parsePoint(a.text, p) || parseRelativePoint(a.text, p))
                 return RTNORM;
             if (c.flags & RSG_OTHER)
                 return keywordAnswer(a.text);
@@ -241,6 +289,8 @@ int askPoint(const ACHAR* prompt, ads_point result)
         default: return kAgain;
         }
     });
+    if (rc == RTNORM)
+        setLastPoint(p);  // the point the next "@" input is relative to
     if (rc == RTNORM && result) {
         result[X] = p[0];
         result[Y] = p[1];
@@ -280,6 +330,29 @@ int askNumber(const ACHAR* prompt, bool integer, double& value)
 }
 
 }  // namespace
+
+bool parseRealText(const std::wstring& text, double& value)
+{
+    return parseReal(text, value);
+}
+
+bool parsePointText(const std::wstring& text, double p[3])
+{
+    return parsePoint(text, p);
+}
+
+int keywordIndex(const std::vector<std::wstring>& keywords, const std::wstring& typed)
+{
+    Conditions c;
+    c.keywords = keywords;
+    std::wstring keyword;
+    if (!matchKeyword(c, typed, keyword))
+        return -1;
+    for (std::size_t i = 0; i < keywords.size(); ++i)
+        if (keywords[i] == keyword)
+            return static_cast<int>(i);
+    return -1;
+}
 
 void resetInput()
 {
@@ -491,7 +564,16 @@ int acedEntSel(const ACHAR* prompt, ads_name entres, ads_point ptres)
             errNo = 7;
             return RTERROR;
         }
-        case InputKind::Point:
+        case InputKind::Point: {
+            // A click picks what the pick box finds there.
+            picked = entityAtPoint(a.p);
+            if (picked.isNull()) {
+                errNo = 7;
+                return RTERROR;
+            }
+            at[0] = a.p[0], at[1] = a.p[1], at[2] = a.p[2];
+            return RTNORM;
+        }
         case InputKind::Miss: errNo = 7; return RTERROR;
         case InputKind::Enter: errNo = 52; return RTERROR;
         case InputKind::Text:

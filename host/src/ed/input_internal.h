@@ -2,13 +2,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/db/dbid.h"
 #include "host/win/types.h"
 
 namespace host::ed {
 
-enum class InputKind { Point, Text, Enter, Esc, Pick, Miss, Event };
+// Sample: the cursor moved there while a jig drags (other prompts skip it).
+enum class InputKind { Point, Text, Enter, Esc, Pick, Miss, Event, Sample };
 
 // One scripted answer, or a user event (clicks, keys) that the message loop runs.
 struct InputAnswer {
@@ -26,9 +28,24 @@ bool nextAnswer(const ACHAR* prompt, InputAnswer& out);
 void queueAnswer(InputAnswer answer);
 // True when the next scripted item is a user event; takes it into `event` then.
 bool takeUserEvent(InputAnswer& event);
+// Takes the next scripted answer without showing a prompt (user events pass the message
+// loop first, as at a prompt); false when none is left.
+bool takeAnswer(InputAnswer& out);
+// The parsing of typed answers that every prompt shares: a number, "x,y[,z]", and the
+// index of the first keyword the text abbreviates (any case, a leading '_' ignored; -1
+// for none).
+bool parseRealText(const std::wstring& text, double& value);
+bool parsePointText(const std::wstring& text, double p[3]);
+int keywordIndex(const std::vector<std::wstring>& keywords, const std::wstring& typed);
 // Empties the scripted input and forgets the input conditions and the last keyword.
 void resetInput();
 // Sets the system variable ERRNO (the reason of the last failed pick).
 void setErrno(short value);
+// The last point entered (LASTPOINT, current UCS), and its update by a point input.
+void lastPoint(double out[3]);
+void setLastPoint(const double p[3]);
+// A typed angle in degrees as the direction it names in the current UCS (radians from
+// its x axis, counter-clockwise): measured from ANGBASE, clockwise when ANGDIR is 1.
+double typedAngle(double degrees);
 
 }  // namespace host::ed

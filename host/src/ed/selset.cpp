@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 
 #include "host/db/dbentity.h"
 #include "host/ed/entname.h"
@@ -16,8 +17,30 @@ namespace {
 // Second word of a selection-set name; entity names carry 0 there.
 constexpr std::int64_t kSetTag = 0x5353455400000000LL;
 
+// One open set: its members in order, and their id numbers for membership tests.
+struct Members {
+    std::vector<AcDbObjectId> order;
+    std::unordered_set<Adesk::IntDbId> numbers;
+
+    bool has(AcDbObjectId id) const { return numbers.count(id.asOldId()) != 0; }
+    void add(AcDbObjectId id)
+    {
+        if (numbers.insert(id.asOldId()).second)
+            order.push_back(id);
+    }
+    bool remove(AcDbObjectId id)
+    {
+        if (numbers.erase(id.asOldId()) == 0)
+            return false;
+        order.erase(std::find(order.begin(), order.end(), id));
+        return true;
+    }
+};
+
 struct Sets {
-    std::map<std::int64_t, std::vector<AcDbObjectId>> open;
+    std::map<std::int64_t, Members> open;
+    // How members were selected, by set number and then id number: method and marker.
+    std::map<std::int64_t, std::map<Adesk::IntDbId, std::pair<short, short>>> details;
     std::int64_t next = 1;
 };
 
@@ -27,7 +50,7 @@ Sets& sets()
     return s;
 }
 
-std::vector<AcDbObjectId>* findSet(const ads_name ss)
+Members* findSet(const ads_name ss)
 {
     if (!ss || ss[1] != kSetTag)
         return nullptr;
@@ -60,13 +83,34 @@ bool createSelectionSet(const std::vector<AcDbObjectId>& ids, ads_name name)
     Sets& s = sets();
     if (static_cast<int>(s.open.size()) >= kMaxOpenSelectionSets)
         return false;
-    std::vector<AcDbObjectId> members;
+    Members members;
+    members.order.reserve(ids.size());
     for (const AcDbObjectId& id : ids)
-        if (std::find(members.begin(), members.end(), id) == members.end())
-            members.push_back(id);
+        members.add(id);
     const std::int64_t number = s.next++;
     s.open.emplace(number, std::move(members));
     nameOf(number, name);
+    return true;
+}
+
+void setMemberDetail(const ads_name ss, AcDbObjectId id, short method, short marker)
+{
+    if (findSet(ss))
+        sets().details[ss[0]][id.asOldId()] = {method, marker};
+}
+
+bool memberDetail(const ads_name ss, AcDbObjectId id, short& method, short& marker)
+{
+    if (!findSet(ss))
+        return false;
+    auto set = sets().details.find(ss[0]);
+    if (set == sets().details.end())
+        return false;
+    auto it = set->second.find(id.asOldId());
+    if (it == set->second.end())
+        return false;
+    method = it->second.first;
+    marker = it->second.second;
     return true;
 }
 
@@ -79,6 +123,7 @@ void resetSelectionSets()
 {
     // Numbers keep counting, so a name kept from an earlier session names nothing.
     sets().open.clear();
+    sets().details.clear();
 }
 
 }  // namespace host::ed
@@ -124,11 +169,10 @@ int acedSSAdd(const ads_name ename, const ads_name ss, ads_name result)
         return RTERROR;
     if (!ss)
         return createSelectionSet({id}, result) ? RTNORM : RTERROR;
-    std::vector<AcDbObjectId>* set = findSet(ss);
+    Members* set = findSet(ss);
     if (!set)
         return RTERROR;
-    if (std::find(set->begin(), set->end(), id) == set->end())
-        set->push_back(id);
+    set->add(id);
     const std::int64_t number = ss[0];
     nameOf(number, result);
     return RTNORM;
@@ -136,14 +180,14 @@ int acedSSAdd(const ads_name ename, const ads_name ss, ads_name result)
 
 int acedSSDel(const ads_name ename, const ads_name ss)
 {
-    std::vector<AcDbObjectId>* set = findSet(ss);
+    Members* set = findSet(ss);
     AcDbObjectId id;
     if (!set || !ename || acdbGetObjectId(id, ename) != Acad::eOk)
         return RTERROR;
-    auto it = std::find(set->begin(), set->end(), id);
-    if (it == set->end())
+    if (!set->remove(id))
         return RTERROR;
-    set->erase(it);
+    if (auto d = sets().details.find(ss[0]); d != sets().details.end())
+        d->second.erase(id.asOldId());
     return RTNORM;
 }
 
@@ -151,34 +195,35 @@ int acedSSFree(const ads_name ss)
 {
     if (!findSet(ss))
         return RTERROR;
+    sets().details.erase(ss[0]);
     sets().open.erase(ss[0]);
     return RTNORM;
 }
 
 int acedSSLength(const ads_name ss, Adesk::Int32* len)
 {
-    const std::vector<AcDbObjectId>* set = findSet(ss);
+    const Members* set = findSet(ss);
     if (!set || !len)
         return RTERROR;
-    *len = static_cast<Adesk::Int32>(set->size());
+    *len = static_cast<Adesk::Int32>(set->order.size());
     return RTNORM;
 }
 
 int acedSSName(const ads_name ss, Adesk::Int32 i, ads_name entres)
 {
-    const std::vector<AcDbObjectId>* set = findSet(ss);
-    if (!set || !entres || i < 0 || static_cast<std::size_t>(i) >= set->size())
+    const Members* set = findSet(ss);
+    if (!set || !entres || i < 0 || static_cast<std::size_t>(i) >= set->order.size())
         return RTERROR;
-    entres[0] = (*set)[static_cast<std::size_t>(i)].asOldId();
+    entres[0] = set->order[static_cast<std::size_t>(i)].asOldId();
     entres[1] = 0;
     return RTNORM;
 }
 
 int acedSSMemb(const ads_name ename, const ads_name ss)
 {
-    const std::vector<AcDbObjectId>* set = findSet(ss);
+    const Members* set = findSet(ss);
     AcDbObjectId id;
     if (!set || !ename || acdbGetObjectId(id, ename) != Acad::eOk)
         return RTERROR;
-    return std::find(set->begin(), set->end(), id) != set->end() ? RTNORM : RTERROR;
+    return set->has(id) ? RTNORM : RTERROR;
 }

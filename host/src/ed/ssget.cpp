@@ -4,12 +4,14 @@
 #include <cwchar>
 #include <cwctype>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "host/ap/dbapserv.h"
 #include "host/db/dbentity.h"
 #include "host/db/dbsymtb.h"
 #include "host/db/dbents.h"
+#include "host/db/dbpl.h"
 #include "host/ed/coords.h"
 #include "host/ed/entname.h"
 #include "host/ed/selset.h"
@@ -19,13 +21,16 @@
 #include "input_internal.h"
 #include "host/rb/resbuf.h"
 #include "host/sim/sim.h"
+#include "selindex.h"
 #include "selset_internal.h"
+#include "ssfilter_internal.h"
 #include "wcmatch_internal.h"
 
 namespace {
 
 using host::ed::Candidate;
-using host::ed::drawingEntities;
+using host::ed::SelectionFilter;
+using host::ed::SelectionIndex;
 
 bool isMode(const ACHAR* str, const wchar_t* mode)
 {
@@ -40,22 +45,6 @@ bool isMode(const ACHAR* str, const wchar_t* mode)
     return true;
 }
 
-// True when every filter condition is of a kind this host checks.
-bool filterIsBuilt(const resbuf* filter)
-{
-    for (const resbuf* rb = filter; rb; rb = rb->rbnext) {
-        switch (rb->restype) {
-        case 0: case RTDXF0: case 8: case 6:
-            if (!rb->resval.rstring)
-                return false;
-            break;
-        case 62: case 67: break;
-        default: return false;
-        }
-    }
-    return true;
-}
-
 // The text a filter condition is matched against; a copy the caller frees.
 std::wstring takeText(ACHAR* text)
 {
@@ -64,31 +53,36 @@ std::wstring takeText(ACHAR* text)
     return s;
 }
 
-bool passes(const Candidate& c, const resbuf* filter)
+// What the filter of the current acedSSGet call is; set once per call.
+const SelectionFilter*& currentFilter()
 {
-    if (!filter)
+    static const SelectionFilter* f = nullptr;
+    return f;
+}
+
+bool passes(const Candidate& c)
+{
+    const SelectionFilter* filter = currentFilter();
+    if (!filter || filter->empty())
         return true;
     AcDbEntity* ent = nullptr;
     if (acdbOpenAcDbEntity(ent, c.id, AcDb::kForRead) != Acad::eOk || !ent)
         return false;
-    bool ok = true;
-    for (const resbuf* rb = filter; rb && ok; rb = rb->rbnext) {
-        switch (rb->restype) {
-        case 0:
-        case RTDXF0: {
-            const ACHAR* type = ent->isA()->dxfName();
-            ok = type && host::ed::wcMatch(type, rb->resval.rstring, true);
-            break;
-        }
-        case 8: ok = host::ed::wcMatch(takeText(ent->layer()).c_str(), rb->resval.rstring, true); break;
-        case 6: ok = host::ed::wcMatch(takeText(ent->linetype()).c_str(), rb->resval.rstring, true); break;
-        case 62: ok = ent->colorIndex() == static_cast<Adesk::UInt16>(rb->resval.rint); break;
-        case 67: ok = (c.paper ? 1 : 0) == rb->resval.rint; break;
-        default: ok = false; break;
-        }
-    }
+    host::ed::EntityFacts f;
+    if (const ACHAR* type = ent->isA()->dxfName())
+        f.type = type;
+    f.layer = takeText(ent->layer());
+    f.linetype = takeText(ent->linetype());
+    f.color = ent->colorIndex();
+    f.paper = c.paper;
     ent->close();
-    return ok;
+    return filter->passes(f);
+}
+
+std::wstring& lastMode()
+{
+    static std::wstring mode;
+    return mode;
 }
 
 // Which entities a mode picks, before the filter.
@@ -100,10 +94,17 @@ enum class Mode {
 // The options of an option text ("_:S", "_:$", "+.:S", ...) that change what is asked.
 struct Options {
     bool valid = false;
-    bool prompts = false;  // ":$": pt1 holds the select and remove prompts
-    bool single = false;   // ":S": one selection ends the input
-    bool keywords = false; // ":K": pt2 holds keywords whose answers go to the keyword callback
-    bool other = false;    // ":?": other typed text goes to the other callback
+    bool prompts = false;    // ":$": pt1 holds the select and remove prompts
+    bool single = false;     // ":S": one selection ends the input
+    bool keywords = false;   // ":K": pt2 holds keywords whose answers go to the keyword callback
+    bool other = false;      // ":?": other typed text goes to the other callback
+    bool duplicates = false; // ":D": picking a member again counts as a selection
+    bool everyAtPick = false;// ":E": a pick takes every entity in the pick box
+    bool noLocked = false;   // ":L": entities on locked layers are left out
+    bool currentSpace = false;// ":C": entities outside the current space are left out
+    bool noViewports = false;// ":P": paper-space viewports are left out
+    bool pointsOnly = false; // "+.": only picks; no windows, no selection keywords
+    bool allowLast = false;  // "+L": "L" (the last entity) is allowed with "+."
 };
 
 Options optionsOf(const ACHAR* str)
@@ -117,18 +118,27 @@ Options optionsOf(const ACHAR* str)
     std::size_t i = !s.empty() && s[0] == L'_' ? 1 : 0;
     while (i + 1 < s.size()) {
         const wchar_t c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(s[i + 1])));
-        if (s[i] == L':' && c == L'$')
-            o.prompts = true;
-        else if (s[i] == L':' && c == L'S')
-            o.single = true;
-        else if (s[i] == L':' && c == L'K')
-            o.keywords = true;
-        else if (s[i] == L':' && c == L'?')
-            o.other = true;
-        else if (s[i] == L':' && std::wcschr(L"DELCPNUVAR", c))
-            ;  // accepted; no effect on scripted input
-        else if (!(s[i] == L'+' && (c == L'.' || c == L'L')))
+        if (s[i] == L':') {
+            switch (c) {
+            case L'$': o.prompts = true; break;
+            case L'S': o.single = true; break;
+            case L'K': o.keywords = true; break;
+            case L'?': o.other = true; break;
+            case L'D': o.duplicates = true; break;
+            case L'E': o.everyAtPick = true; break;
+            case L'L': o.noLocked = true; break;
+            case L'C': o.currentSpace = true; break;
+            case L'P': o.noViewports = true; break;
+            case L'N': case L'U': case L'V': case L'A': case L'R': break;  // no effect on scripted input
+            default: return o;
+            }
+        } else if (s[i] == L'+' && c == L'.') {
+            o.pointsOnly = true;
+        } else if (s[i] == L'+' && c == L'L') {
+            o.allowLast = true;
+        } else {
             return o;
+        }
         i += 2;
     }
     o.valid = i == s.size();
@@ -137,8 +147,9 @@ Options optionsOf(const ACHAR* str)
 
 Mode modeOf(const ACHAR* str, const void* pt1, const void* pt2)
 {
+    // No mode: a point picks there as the pick box would; no point asks the user.
     if (!str)
-        return Mode::Interactive;
+        return pt1 ? Mode::AtPoint : Mode::Interactive;
     if (isMode(str, L"X"))
         return Mode::All;
     if (isMode(str, L"A"))
@@ -337,42 +348,137 @@ AcDbObjectId lastEntity(AcDbDatabase* db)
     return last;
 }
 
-// The entity the pick box at the world point finds: the newest of the candidates that
-// passes the filter and comes within PICKBOX pixels of the point in plan. Null when none.
-AcDbObjectId entityAt(const std::vector<Candidate>& candidates, const AcGePoint3d& at, const resbuf* filter)
+// Half the side of the pick box in drawing units (PICKBOX pixels, at least 1).
+double pickTolerance()
 {
     const auto& view = host::ed::editor().view;
     resbuf box{};
     const short pixels = acedGetVar(L"PICKBOX", &box) == RTNORM ? box.resval.rint : 3;
-    const double tol = std::max<double>(pixels, 1) * view.height / view.heightPx;
-    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
-        if (it->id.isErased() || !passes(*it, filter))
-            continue;
-        AcDbEntity* ent = nullptr;
-        if (acdbOpenAcDbEntity(ent, it->id, AcDb::kForRead) != Acad::eOk || !ent)
-            continue;
-        bool hit = false;
-        AcGePoint3d on;
-        AcDbExtents ext;
-        if (const AcDbCurve* curve = AcDbCurve::cast(ent)) {
-            AcGePoint3d flat = at;
-            hit = curve->getClosestPointTo(flat, on) == Acad::eOk &&
-                  std::hypot(on.x - at.x, on.y - at.y) <= tol;
-        } else if (ent->getGeomExtents(ext) == Acad::eOk) {
-            const AcGePoint3d lo = ext.minPoint(), hi = ext.maxPoint();
-            hit = at.x >= lo.x - tol && at.x <= hi.x + tol && at.y >= lo.y - tol && at.y <= hi.y + tol;
-        }
-        ent->close();
-        if (hit)
-            return it->id;
-    }
-    return AcDbObjectId();
+    return std::max<double>(pixels, 1) * view.height / view.heightPx;
 }
 
-void addOnce(std::vector<AcDbObjectId>& ids, AcDbObjectId id)
+// True when the entity comes within tol of the world point in plan: a curve by its
+// closest point, anything else by its extents.
+bool nearPoint(AcDbObjectId id, const AcGePoint3d& at, double tol)
 {
-    if (std::find(ids.begin(), ids.end(), id) == ids.end())
+    AcDbEntity* ent = nullptr;
+    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk || !ent)
+        return false;
+    bool hit = false;
+    AcGePoint3d on;
+    AcDbExtents ext;
+    if (const AcDbCurve* curve = AcDbCurve::cast(ent)) {
+        hit = curve->getClosestPointTo(at, on) == Acad::eOk && std::hypot(on.x - at.x, on.y - at.y) <= tol;
+    } else if (ent->getGeomExtents(ext) == Acad::eOk) {
+        const AcGePoint3d lo = ext.minPoint(), hi = ext.maxPoint();
+        hit = at.x >= lo.x - tol && at.x <= hi.x + tol && at.y >= lo.y - tol && at.y <= hi.y + tol;
+    }
+    ent->close();
+    return hit;
+}
+
+// The graphics marker of a pick at the world point: for a lightweight polyline the
+// number of the segment nearest the point, from 1; 0 (none) for other entities.
+short markerAt(AcDbObjectId id, const AcGePoint3d& at)
+{
+    AcDbPolyline* pl = nullptr;
+    if (acdbOpenObject(pl, id, AcDb::kForRead) != Acad::eOk || !pl)
+        return 0;
+    short marker = 0;
+    AcGePoint3d on;
+    double param = 0;
+    if (pl->getClosestPointTo(at, on) == Acad::eOk && pl->getParamAtPoint(on, param) == Acad::eOk) {
+        const unsigned segs = pl->isClosed() ? pl->numVerts() : pl->numVerts() - 1;
+        unsigned seg = static_cast<unsigned>(std::max(0.0, std::floor(param)));
+        if (segs > 0 && seg >= segs)
+            seg = segs - 1;
+        marker = static_cast<short>(seg + 1);
+    }
+    pl->close();
+    return marker;
+}
+
+// The selection of one acedSSGet call: members in the order found, with how each was
+// found (method: 0 not interactive, 1 pick, 2 window, 3 crossing, 4 fence) and its
+// graphics marker.
+struct Picked {
+    std::vector<AcDbObjectId> ids;
+    std::vector<short> methods, markers;
+    std::unordered_set<Adesk::IntDbId> numbers;
+
+    bool has(AcDbObjectId id) const { return numbers.count(id.asOldId()) != 0; }
+    void add(AcDbObjectId id, short method = 0, short marker = 0)
+    {
+        if (!numbers.insert(id.asOldId()).second)
+            return;
         ids.push_back(id);
+        methods.push_back(method);
+        markers.push_back(marker);
+    }
+    bool remove(AcDbObjectId id)
+    {
+        if (numbers.erase(id.asOldId()) == 0)
+            return false;
+        auto it = std::find(ids.begin(), ids.end(), id);
+        const auto i = it - ids.begin();
+        ids.erase(it);
+        methods.erase(methods.begin() + i);
+        markers.erase(markers.begin() + i);
+        return true;
+    }
+};
+
+// The rules an option text adds to the filter: locked layers, other spaces, viewports.
+struct Rejections {
+    bool noLocked = false, currentSpace = false, noViewports = false;
+    int locked = 0;  // how many were left out for a locked layer
+
+    bool active() const { return noLocked || currentSpace || noViewports; }
+    bool keeps(const Candidate& c, AcDbDatabase* db)
+    {
+        if (!active())
+            return true;
+        AcDbEntity* ent = nullptr;
+        if (acdbOpenAcDbEntity(ent, c.id, AcDb::kForRead) != Acad::eOk || !ent)
+            return false;
+        const AcDbObjectId layerId = ent->layerId(), owner = ent->ownerId();
+        const ACHAR* type = ent->isA()->dxfName();
+        const bool viewport = type && std::wcscmp(type, L"VIEWPORT") == 0;
+        ent->close();
+        if (noViewports && viewport)
+            return false;
+        if (currentSpace && owner != db->currentSpaceId())
+            return false;
+        if (noLocked) {
+            AcDbLayerTableRecord* layer = nullptr;
+            if (acdbOpenObject(layer, layerId, AcDb::kForRead) == Acad::eOk && layer) {
+                const bool isLocked = layer->isLocked();
+                layer->close();
+                if (isLocked) {
+                    ++locked;
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+};
+
+// The entities the pick box at the world point finds that pass the filter, newest
+// first: only the newest one, or every one with `every`.
+std::vector<Candidate> entitiesAt(AcDbDatabase* db, const AcGePoint3d& at, bool every, Rejections& rules)
+{
+    const double tol = pickTolerance();
+    std::vector<Candidate> near = SelectionIndex::of(db).near(at.x - tol, at.y - tol, at.x + tol, at.y + tol);
+    std::vector<Candidate> out;
+    for (auto it = near.rbegin(); it != near.rend(); ++it) {
+        if (it->id.isErased() || !passes(*it) || !nearPoint(it->id, at, tol) || !rules.keeps(*it, db))
+            continue;
+        out.push_back(*it);
+        if (!every)
+            break;
+    }
+    return out;
 }
 
 SelectionCallback& keywordCallback()
@@ -411,11 +517,31 @@ std::wstring keywordOf(const ACHAR* list, const std::wstring& typed)
     return std::wstring();
 }
 
+// The entities of a border selection among the candidates that pass the filter, in
+// creation order.
+std::vector<AcDbObjectId> bordered(AcDbDatabase* db, Take take, const Box& box, const Border& border,
+                                   Rejections& rules)
+{
+    double x0 = box.x0, y0 = box.y0, x1 = box.x1, y1 = box.y1;
+    if (take != Take::Window && !border.points.empty()) {
+        x0 = x1 = border.points[0].x;
+        y0 = y1 = border.points[0].y;
+        for (const AcGePoint3d& p : border.points) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+    }
+    std::vector<AcDbObjectId> out;
+    for (const Candidate& c : SelectionIndex::of(db).near(x0, y0, x1, y1))
+        if (!c.id.isErased() && passes(c) && selects(c.id, take, box, border) && rules.keeps(c, db))
+            out.push_back(c.id);
+    return out;
+}
+
 // Hands typed text to a selection callback and takes its answer: the members of a set
-// (RTPICKS) are added and the set freed, a text (RTSTR) is shown; the host releases the
-// chain the callback returned. False when there is no callback.
-bool callBack(SelectionCallback fn, const std::wstring& text, const std::vector<Candidate>& candidates,
-              const resbuf* filter, std::vector<AcDbObjectId>& ids)
+// (RTPICKS) that pass the filter are added and the set freed, a text (RTSTR) is shown;
+// the host releases the chain the callback returned. False when there is no callback.
+bool callBack(SelectionCallback fn, const std::wstring& text, AcDbDatabase* db, Picked& picked)
 {
     if (!fn)
         return false;
@@ -424,14 +550,14 @@ bool callBack(SelectionCallback fn, const std::wstring& text, const std::vector<
         if (rb->restype == RTPICKS) {
             Adesk::Int32 n = 0;
             if (acedSSLength(rb->resval.rlname, &n) == RTNORM) {
+                const SelectionIndex& index = SelectionIndex::of(db);
                 for (Adesk::Int32 i = 0; i < n; ++i) {
                     ads_name e;
                     AcDbObjectId id;
-                    if (acedSSName(rb->resval.rlname, i, e) != RTNORM || acdbGetObjectId(id, e) != Acad::eOk)
-                        continue;
-                    for (const Candidate& c : candidates)
-                        if (c.id == id && passes(c, filter))
-                            addOnce(ids, id);
+                    Candidate c;
+                    if (acedSSName(rb->resval.rlname, i, e) == RTNORM && acdbGetObjectId(id, e) == Acad::eOk &&
+                        index.find(id, c) && !c.id.isErased() && passes(c))
+                        picked.add(id);
                 }
                 acedSSFree(rb->resval.rlname);
             }
@@ -443,75 +569,182 @@ bool callBack(SelectionCallback fn, const std::wstring& text, const std::vector<
     return true;
 }
 
-// Selection by the user through the scripted input: picks add their entity, a point
-// starts a window (to the right) or crossing (to the left) whose other corner is the
-// next point, Enter ends. RTCAN on Esc; the members otherwise (possibly none).
-int selectByUser(const std::vector<Candidate>& candidates, const Options& o, const void* pt1,
-                 const void* pt2, const resbuf* filter, std::vector<AcDbObjectId>& ids)
+void refused()
+{
+    host::sim::record(host::sim::Shown::CommandLine, L"\n*无效选择*");
+}
+
+// Selection by the user through the scripted input. In the adding state picks add
+// their entity, a point (or a missed pick) starts a window (other corner to the right)
+// or a crossing (to the left), typed "W", "C", "L", "P" and "ALL" select as those
+// modes do, "R" turns to removing (the remove prompt of ":$") and "A" back; Enter ends.
+// RTCAN on Esc; RTNORM otherwise, with the members (possibly none).
+int selectByUser(AcDbDatabase* db, const Options& o, const void* pt1, const void* pt2, Picked& picked,
+                 Rejections& rules)
 {
     const ACHAR* keywords = o.keywords ? static_cast<const ACHAR*>(pt2) : nullptr;
     const ACHAR* const* prompts = o.prompts ? static_cast<const ACHAR* const*>(pt1) : nullptr;
-    const ACHAR* prompt = prompts && prompts[0] && *prompts[0] ? prompts[0] : L"\n选择对象: ";
+    const ACHAR* addPrompt = prompts && prompts[0] && *prompts[0] ? prompts[0] : L"\n选择对象: ";
+    const ACHAR* removePrompt = prompts && prompts[1] && *prompts[1] ? prompts[1] : L"\n删除对象: ";
+    bool removing = false;
     while (true) {
         host::ed::InputAnswer a;
-        if (!host::ed::nextAnswer(prompt, a) || a.kind == host::ed::InputKind::Esc)
+        if (!host::ed::nextAnswer(removing ? removePrompt : addPrompt, a) || a.kind == host::ed::InputKind::Esc)
             return RTCAN;
-        std::size_t before = ids.size();
+        // What this answer found, before it is added or removed.
+        std::vector<AcDbObjectId> found;
+        short method = 0;
+        std::vector<short> markers;
+        int repeats = 0;
+        rules.locked = 0;
+        auto window = [&](const double* first, bool askedKind, bool crossingAsked) -> bool {
+            host::ed::InputAnswer corner;
+            if (!host::ed::nextAnswer(L"\n指定对角点: ", corner) || corner.kind == host::ed::InputKind::Esc)
+                return false;
+            if (corner.kind != host::ed::InputKind::Point && corner.kind != host::ed::InputKind::Pick &&
+                corner.kind != host::ed::InputKind::Miss) {
+                refused();
+                return true;
+            }
+            const Box box = boxOf(first, corner.p);
+            const bool crossing = askedKind ? crossingAsked : corner.p[0] < first[0];
+            found = bordered(db, crossing ? Take::Crossing : Take::Window, box, rectangle(box), rules);
+            method = crossing ? 3 : 2;
+            return true;
+        };
         switch (a.kind) {
         case host::ed::InputKind::Enter: return RTNORM;
         case host::ed::InputKind::Pick: {
-            const Candidate* c = nullptr;
-            for (const Candidate& k : candidates)
-                if (k.id == a.entity)
-                    c = &k;
-            if (c && !c->id.isErased() && passes(*c, filter))
-                addOnce(ids, c->id);
+            const AcGePoint3d at = toWorld(a.p);
+            Candidate named;
+            if (SelectionIndex::of(db).find(a.entity, named) && !named.id.isErased() && passes(named) &&
+                rules.keeps(named, db))
+                found.push_back(named.id);
+            if (o.everyAtPick)
+                for (const Candidate& c : entitiesAt(db, at, true, rules))
+                    if (std::find(found.begin(), found.end(), c.id) == found.end())
+                        found.push_back(c.id);
+            method = 1;
+            for (const AcDbObjectId& id : found)
+                markers.push_back(markerAt(id, at));
             break;
         }
         case host::ed::InputKind::Point:
         case host::ed::InputKind::Miss: {
-            host::ed::InputAnswer corner;
-            if (!host::ed::nextAnswer(L"\n指定对角点: ", corner) || corner.kind == host::ed::InputKind::Esc)
-                return RTCAN;
-            if (corner.kind != host::ed::InputKind::Point && corner.kind != host::ed::InputKind::Pick &&
-                corner.kind != host::ed::InputKind::Miss) {
-                host::sim::record(host::sim::Shown::CommandLine, L"\n*无效选择*");
+            // A click on an entity picks it; a miss starts a window (or, with only
+            // picks allowed, finds nothing).
+            if (a.kind == host::ed::InputKind::Point) {
+                const AcGePoint3d at = toWorld(a.p);
+                const std::vector<Candidate> hits = entitiesAt(db, at, o.everyAtPick, rules);
+                if (!hits.empty()) {
+                    for (auto it = hits.rbegin(); it != hits.rend(); ++it) {
+                        found.push_back(it->id);
+                        markers.push_back(markerAt(it->id, at));
+                    }
+                    method = 1;
+                    break;
+                }
+            }
+            if (o.pointsOnly) {
+                // Only picks: an empty pick finds nothing.
+                const std::vector<Candidate> hits = entitiesAt(db, toWorld(a.p), o.everyAtPick, rules);
+                for (const Candidate& c : hits)
+                    found.push_back(c.id);
+                method = 1;
                 break;
             }
-            const Box box = boxOf(a.p, corner.p);
-            const bool crossing = corner.p[0] < a.p[0];
-            const Border border = rectangle(box);
-            for (const Candidate& c : candidates)
-                if (!c.id.isErased() && passes(c, filter) &&
-                    selects(c.id, crossing ? Take::Crossing : Take::Window, box, border))
-                    addOnce(ids, c.id);
+            if (!window(a.p, false, false))
+                return RTCAN;
             break;
         }
         case host::ed::InputKind::Text: {
             const std::wstring kw = keywordOf(keywords, a.text);
-            const bool taken = !kw.empty() ? callBack(keywordCallback(), kw, candidates, filter, ids)
-                                           : o.other && callBack(otherCallback(), a.text, candidates, filter, ids);
-            if (!taken)
-                host::sim::record(host::sim::Shown::CommandLine, L"\n*无效选择*");
+            if (!kw.empty() && callBack(keywordCallback(), kw, db, picked))
+                break;
+            std::wstring t = a.text;
+            if (!t.empty() && t[0] == L'_')
+                t.erase(0, 1);
+            for (wchar_t& c : t)
+                c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+            const bool builtIn = !o.pointsOnly || (t == L"L" && o.allowLast);
+            if (builtIn && (t == L"W" || t == L"C")) {
+                ads_point first;
+                host::ed::InputAnswer corner;
+                if (!host::ed::nextAnswer(L"\n指定第一个角点: ", corner) || corner.kind == host::ed::InputKind::Esc)
+                    return RTCAN;
+                first[X] = corner.p[0], first[Y] = corner.p[1], first[Z] = corner.p[2];
+                if (!window(first, true, t == L"C"))
+                    return RTCAN;
+            } else if (builtIn && t == L"L") {
+                const AcDbObjectId last = lastEntity(db);
+                const Candidate c{last, db->currentSpaceId() != db->modelSpaceId()};
+                if (!last.isNull() && passes(c) && rules.keeps(c, db))
+                    found.push_back(last);
+            } else if (builtIn && (t == L"P" || t == L"ALL")) {
+                for (const Candidate& c : SelectionIndex::of(db).all())
+                    if ((t == L"ALL" || std::find(previous().begin(), previous().end(), c.id) != previous().end()) &&
+                        !c.id.isErased() && passes(c) && rules.keeps(c, db))
+                        found.push_back(c.id);
+            } else if (builtIn && (t == L"R" || t == L"A")) {
+                removing = t == L"R";
+                continue;
+            } else if (!(o.other && callBack(otherCallback(), a.text, db, picked))) {
+                refused();
+            }
             break;
         }
-        default:
-            host::sim::record(host::sim::Shown::CommandLine, L"\n*无效选择*");
-            break;
+        default: refused(); break;
         }
-        if (ids.size() > before) {
+        if (rules.locked > 0)
             host::sim::record(host::sim::Shown::CommandLine,
-                              L"找到 " + std::to_wstring(ids.size() - before) + L" 个");
-            if (o.single)
-                return RTNORM;
+                              L"\n" + std::to_wstring(rules.locked) + L" 个在锁定的图层上。");
+        if (found.empty())
+            continue;
+        if (removing) {
+            int gone = 0;
+            for (const AcDbObjectId& id : found)
+                gone += picked.remove(id) ? 1 : 0;
+            host::sim::record(host::sim::Shown::CommandLine, L"找到 " + std::to_wstring(found.size()) + L" 个, 删除 " +
+                                                                 std::to_wstring(gone) + L" 个");
+            continue;
         }
+        int added = 0;
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            if (picked.has(found[i])) {
+                ++repeats;
+                continue;
+            }
+            picked.add(found[i], method, i < markers.size() ? markers[i] : 0);
+            ++added;
+        }
+        std::wstring line = L"找到 " + std::to_wstring(found.size()) + L" 个";
+        if (repeats > 0 && !o.duplicates)
+            line += L" (" + std::to_wstring(repeats) + L" 个重复)";
+        host::sim::record(host::sim::Shown::CommandLine, line);
+        // A pick of members only is no new selection, unless duplicates are allowed.
+        if (o.single && (added > 0 || o.duplicates))
+            return RTNORM;
     }
+}
+
+// Makes the set of the selection; false (ss untouched) when there is nothing or 128
+// sets are open. The selection becomes the previous selection.
+bool makeSet(const Picked& picked, ads_name ss)
+{
+    if (picked.ids.empty() || !host::ed::createSelectionSet(picked.ids, ss))
+        return false;
+    for (std::size_t i = 0; i < picked.ids.size(); ++i)
+        if (picked.methods[i] != 0 || picked.markers[i] != 0)
+            host::ed::setMemberDetail(ss, picked.ids[i], picked.methods[i], picked.markers[i]);
+    previous() = picked.ids;
+    return true;
 }
 
 }  // namespace
 
 int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* filter, ads_name ss)
 {
+    lastMode() = str ? str : L"(null)";
     if (!ss)
         return RTERROR;
     const Mode mode = modeOf(str, pt1, pt2);
@@ -519,28 +752,40 @@ int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* 
         host::sim::notImplemented("acedSSGet: interactive selection and option texts");
         return RTERROR;
     }
-    if (!filterIsBuilt(filter)) {
-        host::sim::notImplemented("acedSSGet: filter conditions other than 0, 8, 6, 62, 67");
+    SelectionFilter parsed;
+    switch (parsed.read(filter)) {
+    case SelectionFilter::Parse::Ok: break;
+    case SelectionFilter::Parse::Malformed: return RTERROR;
+    case SelectionFilter::Parse::NotBuilt:
+        host::sim::notImplemented("acedSSGet: filter conditions other than 0, 8, 6, 62, 67 and -4");
         return RTERROR;
     }
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     if (!db)
         return RTERROR;
+    struct FilterScope {
+        explicit FilterScope(const SelectionFilter* f) { currentFilter() = f; }
+        ~FilterScope() { currentFilter() = nullptr; }
+    } scope(&parsed);
 
-    if (mode == Mode::Interactive || mode == Mode::AtPoint) {
-        const std::vector<Candidate> all = drawingEntities(db);
-        std::vector<AcDbObjectId> ids;
-        if (mode == Mode::AtPoint) {
-            const AcDbObjectId hit = entityAt(all, toWorld(static_cast<const double*>(pt1)), filter);
-            if (!hit.isNull())
-                ids.push_back(hit);
-        } else if (const int rc = selectByUser(all, optionsOf(str), pt1, pt2, filter, ids); rc != RTNORM) {
+    const Options o = optionsOf(str);
+    Rejections rules;
+    rules.noLocked = o.noLocked;
+    rules.currentSpace = o.currentSpace;
+    rules.noViewports = o.noViewports;
+    Picked picked;
+    if (mode == Mode::AtPoint) {
+        const AcGePoint3d at = toWorld(static_cast<const double*>(pt1));
+        // Newest first from the pick box; members in creation order.
+        const std::vector<Candidate> hits = entitiesAt(db, at, o.everyAtPick, rules);
+        for (auto it = hits.rbegin(); it != hits.rend(); ++it)
+            picked.add(it->id, 1, markerAt(it->id, at));
+        return makeSet(picked, ss) ? RTNORM : RTERROR;
+    }
+    if (mode == Mode::Interactive) {
+        if (const int rc = selectByUser(db, o, pt1, pt2, picked, rules); rc != RTNORM)
             return rc;
-        }
-        if (ids.empty() || !host::ed::createSelectionSet(ids, ss))
-            return RTERROR;
-        previous() = ids;
-        return RTNORM;
+        return makeSet(picked, ss) ? RTNORM : RTERROR;
     }
 
     std::vector<Candidate> candidates;
@@ -553,26 +798,33 @@ int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* 
     }
     case Mode::Implied:
     case Mode::Previous: {
-        const std::vector<AcDbObjectId> from =
-            mode == Mode::Implied ? host::sim::pickfirstSet() : previous();
-        for (const Candidate& c : drawingEntities(db))
-            if (std::find(from.begin(), from.end(), c.id) != from.end())
+        std::unordered_set<Adesk::IntDbId> from;
+        for (const AcDbObjectId& id : mode == Mode::Implied ? host::sim::pickfirstSet() : previous())
+            from.insert(id.asOldId());
+        for (const Candidate& c : SelectionIndex::of(db).all())
+            if (from.count(c.id.asOldId()))
                 candidates.push_back(c);
         break;
     }
-    default: candidates = drawingEntities(db); break;
+    case Mode::All:
+    case Mode::AllThawed: candidates = SelectionIndex::of(db).all(); break;
+    default: break;
     }
 
     Box box{};
     Border border;
-    bool bordered = true;
     Take take = Take::Window;
+    short method = 0;
     switch (mode) {
-    case Mode::Window: box = boxOf(pt1, pt2); break;
+    case Mode::Window:
+        box = boxOf(pt1, pt2);
+        method = 2;
+        break;
     case Mode::Crossing:
         box = boxOf(pt1, pt2);
         border = rectangle(box);
         take = Take::Crossing;
+        method = 3;
         break;
     case Mode::WindowPolygon:
     case Mode::CrossingPolygon:
@@ -581,25 +833,23 @@ int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* 
         if (!pointsOf(pt1, border.closed ? 3 : 2, border.points))
             return RTERROR;
         take = mode == Mode::WindowPolygon ? Take::Inside : mode == Mode::Fence ? Take::Fence : Take::Crossing;
+        method = mode == Mode::WindowPolygon ? 2 : mode == Mode::Fence ? 4 : 3;
         break;
-    default: bordered = false; break;
+    default: break;
     }
-    std::vector<AcDbObjectId> ids;
-    for (const Candidate& c : candidates) {
-        if (c.id.isErased() || !passes(c, filter))
-            continue;
-        if (mode == Mode::AllThawed && !onThawedLayer(c.id))
-            continue;
-        if (bordered && !selects(c.id, take, box, border))
-            continue;
-        ids.push_back(c.id);
+    if (method != 0) {
+        for (const AcDbObjectId& id : bordered(db, take, box, border, rules))
+            picked.add(id, method);
+    } else {
+        for (const Candidate& c : candidates) {
+            if (c.id.isErased() || !passes(c) || !rules.keeps(c, db))
+                continue;
+            if (mode == Mode::AllThawed && !onThawedLayer(c.id))
+                continue;
+            picked.add(c.id);
+        }
     }
-    if (ids.empty())
-        return RTERROR;
-    if (!host::ed::createSelectionSet(ids, ss))
-        return RTERROR;
-    previous() = ids;
-    return RTNORM;
+    return makeSet(picked, ss) ? RTNORM : RTERROR;
 }
 
 int acedSSSetKwordCallbackPtr(SelectionCallback cbfptr)
@@ -631,6 +881,16 @@ int acedSSGetOtherCallbackPtr(SelectionCallback* pcbfptr)
 }
 
 namespace host::ed {
+
+AcDbObjectId entityAtPoint(const double ucs[3])
+{
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (!db)
+        return AcDbObjectId();
+    Rejections none;
+    const std::vector<Candidate> hits = entitiesAt(db, toWorld(ucs), false, none);
+    return hits.empty() ? AcDbObjectId() : hits.front().id;
+}
 
 std::vector<Candidate> drawingEntities(AcDbDatabase* db)
 {
@@ -669,8 +929,15 @@ std::vector<Candidate> drawingEntities(AcDbDatabase* db)
 void resetPreviousSelection()
 {
     previous().clear();
+    lastMode().clear();
+    SelectionIndex::reset();
     keywordCallback() = nullptr;
     otherCallback() = nullptr;
 }
 
 }  // namespace host::ed
+
+std::wstring host::sim::lastSelectionMode()
+{
+    return lastMode();
+}

@@ -507,6 +507,31 @@ void setErrno(short value)
         v->value.s = value;
 }
 
+void lastPoint(double out[3])
+{
+    const Var* v = find(L"LASTPOINT");
+    const Value value = v ? currentValue(*v) : Value{};
+    for (int i = 0; i < 3; ++i)
+        out[i] = v ? value.p[i] : 0.0;
+}
+
+void setLastPoint(const double p[3])
+{
+    if (Var* v = find(L"LASTPOINT"))
+        for (int i = 0; i < 3; ++i)
+            v->value.p[i] = p[i];
+}
+
+double typedAngle(double degrees)
+{
+    const Var* base = find(L"ANGBASE");
+    const Var* dir = find(L"ANGDIR");
+    const double zero = base ? currentValue(*base).r : 0.0;
+    const bool clockwise = dir && currentValue(*dir).s == 1;
+    const double a = degrees * 3.14159265358979323846 / 180.0;
+    return zero + (clockwise ? -a : a);
+}
+
 }  // namespace host::ed
 
 using namespace host::ed;

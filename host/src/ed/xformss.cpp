@@ -68,7 +68,12 @@ int acedSSNameX(resbuf** rbpp, const ads_name ss, Adesk::Int32 i)
     ads_name member;
     if (!rbpp || acedSSName(ss, i, member) != RTNORM)
         return RTERROR;
-    resbuf* chain = acutBuildList(RTLB, RTSHORT, 0, RTENAME, member, RTSHORT, 0, RTLE, 0);
+    short method = 0, marker = 0;
+    AcDbObjectId id;
+    if (acdbGetObjectId(id, member) == Acad::eOk)
+        host::ed::memberDetail(ss, id, method, marker);
+    resbuf* chain = acutBuildList(RTLB, RTSHORT, static_cast<int>(method), RTENAME, member, RTSHORT,
+                                  static_cast<int>(marker), RTLE, 0);
     if (!chain)
         return RTERROR;
     *rbpp = chain;

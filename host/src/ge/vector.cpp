@@ -54,7 +54,6 @@ bool directionsPerpendicular(const V& a, const V& b, const AcGeTol& tol)
 
 // ---- AcGeVector2d ---------------------------------------------------------------------
 
-double AcGeVector2d::length() const { return std::hypot(x, y); }
 
 double AcGeVector2d::angle() const
 {
@@ -69,23 +68,6 @@ double AcGeVector2d::angleTo(const AcGeVector2d& v) const
     return std::atan2(std::fabs(cross), dotProduct(v));
 }
 
-AcGeVector2d AcGeVector2d::normal(const AcGeTol& tol) const
-{
-    AcGeVector2d v(*this);
-    return v.normalize(tol);
-}
-
-AcGeVector2d& AcGeVector2d::normalize(const AcGeTol& tol)
-{
-    const double len = length();
-    if (len <= tol.equalVector()) {
-        x = y = 0.0;
-        return *this;
-    }
-    x /= len;
-    y /= len;
-    return *this;
-}
 
 AcGeVector2d& AcGeVector2d::rotateBy(double a)
 {
@@ -102,7 +84,6 @@ AcGeVector2d& AcGeVector2d::transformBy(const AcGeMatrix2d& m)
     return *this = m * *this;
 }
 
-bool AcGeVector2d::isZeroLength(const AcGeTol& tol) const { return length() <= tol.equalVector(); }
 
 bool AcGeVector2d::isUnitLength(const AcGeTol& tol) const
 {
@@ -131,7 +112,6 @@ bool AcGeVector2d::isEqualTo(const AcGeVector2d& v, const AcGeTol& tol) const
 
 // ---- AcGeVector3d ---------------------------------------------------------------------
 
-double AcGeVector3d::length() const { return std::sqrt(x * x + y * y + z * z); }
 
 double AcGeVector3d::angleTo(const AcGeVector3d& v) const
 {
@@ -146,24 +126,6 @@ double AcGeVector3d::angleTo(const AcGeVector3d& v, const AcGeVector3d& referenc
     return wrapTwoPi(a);
 }
 
-AcGeVector3d AcGeVector3d::normal(const AcGeTol& tol) const
-{
-    AcGeVector3d v(*this);
-    return v.normalize(tol);
-}
-
-AcGeVector3d& AcGeVector3d::normalize(const AcGeTol& tol)
-{
-    const double len = length();
-    if (len <= tol.equalVector()) {
-        x = y = z = 0.0;
-        return *this;
-    }
-    x /= len;
-    y /= len;
-    z /= len;
-    return *this;
-}
 
 AcGeVector3d AcGeVector3d::perpVector() const
 {
@@ -193,7 +155,6 @@ AcGeVector3d& AcGeVector3d::setToProduct(const AcGeMatrix3d& m, const AcGeVector
     return *this = m * v;
 }
 
-bool AcGeVector3d::isZeroLength(const AcGeTol& tol) const { return length() <= tol.equalVector(); }
 
 bool AcGeVector3d::isUnitLength(const AcGeTol& tol) const
 {

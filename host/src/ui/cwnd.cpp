@@ -134,7 +134,12 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
         PostNcDestroy();
         return FALSE;
     }
-    return host::ui::createWindow(cs, this) != nullptr ? TRUE : FALSE;
+    bool made = false;
+    if (host::ui::createWindow(cs, this, &made) != nullptr)
+        return TRUE;
+    if (!made)
+        PostNcDestroy();  // refused before a window existed; otherwise its end ran it
+    return FALSE;
 }
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCT&)
@@ -344,20 +349,25 @@ HICON CWnd::GetIcon(BOOL bBigIcon) const
     return reinterpret_cast<HICON>(::SendMessageW(m_hWnd, WM_GETICON, bBigIcon ? ICON_BIG : ICON_SMALL, 0));
 }
 
+namespace {
+// The message being handled now, for Default. Kept outside the window object, which a
+// handler may delete (a frame closed by its message).
+struct CurrentMessage {
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+};
+thread_local CurrentMessage t_current;
+}  // namespace
+
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const UINT savedMessage = m_curMessage;
-    const WPARAM savedW = m_curWParam;
-    const LPARAM savedL = m_curLParam;
-    m_curMessage = message;
-    m_curWParam = wParam;
-    m_curLParam = lParam;
+    const CurrentMessage saved = t_current;
+    t_current = CurrentMessage{message, wParam, lParam};
     LRESULT result = 0;
     if (!OnWndMsg(message, wParam, lParam, &result))
         result = DefWindowProc(message, wParam, lParam);
-    m_curMessage = savedMessage;
-    m_curWParam = savedW;
-    m_curLParam = savedL;
+    t_current = saved;  // `this` may be gone by now
     return result;
 }
 
@@ -429,7 +439,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CWnd::Default()
 {
-    return DefWindowProc(m_curMessage, m_curWParam, m_curLParam);
+    return DefWindowProc(t_current.message, t_current.wParam, t_current.lParam);
 }
 
 int CWnd::OnCreate(LPCREATESTRUCT)

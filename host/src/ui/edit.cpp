@@ -47,6 +47,31 @@ void notifyChange(HWND h)
     SendMessageW(w->parent, WM_COMMAND, MAKEWPARAM(w->id, EN_CHANGE), reinterpret_cast<LPARAM>(h));
 }
 
+int countLineEnds(const std::wstring& text, std::size_t from, std::size_t to)
+{
+    int n = 0;
+    for (std::size_t i = from; i + 1 < to; ++i)
+        if (text[i] == L'\r' && text[i + 1] == L'\n')
+            ++n;
+    return n;
+}
+
+// Replaces [a, b) of the text. The line count follows: at the end of the text it is
+// counted over the new part only, so appending costs in proportion to what is added.
+void replaceText(HWND__* w, int a, int b, const std::wstring& insert)
+{
+    EditState& e = *w->edit;
+    const std::size_t n = w->text.size();
+    if (static_cast<std::size_t>(a) == n && a == b) {
+        const std::size_t from = n > 0 ? n - 1 : 0;
+        w->text.append(insert);
+        e.lineCount += countLineEnds(w->text, from, w->text.size());
+    } else {
+        w->text.replace(static_cast<std::size_t>(a), static_cast<std::size_t>(b - a), insert);
+        e.lineCount = 1 + countLineEnds(w->text, 0, w->text.size());
+    }
+}
+
 void replaceSelection(HWND h, const std::wstring& with)
 {
     HWND__* w = record(h);
@@ -57,7 +82,7 @@ void replaceSelection(HWND h, const std::wstring& with)
     if (room < static_cast<int>(insert.size()))
         insert.resize(static_cast<std::size_t>(std::max(0, room)));
     const std::wstring before = w->text;
-    w->text.replace(static_cast<std::size_t>(a), static_cast<std::size_t>(b - a), insert);
+    replaceText(w, a, b, insert);
     e.selStart = e.selEnd = a + static_cast<int>(insert.size());
     if (w->text != before)
         notifyChange(h);
@@ -87,6 +112,7 @@ bool editProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)
     case WM_SETTEXT: {
         const std::wstring before = w->text;
         w->text = lp != 0 ? reinterpret_cast<LPCWSTR>(lp) : L"";
+        e.lineCount = 1 + countLineEnds(w->text, 0, w->text.size());
         e.selStart = e.selEnd = 0;
         e.firstVisibleLine = 0;
         result = TRUE;
@@ -153,7 +179,7 @@ bool editProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)
         return true;
     }
     case EM_GETLINECOUNT:
-        result = static_cast<LRESULT>(lineStarts(w->text).size());
+        result = e.lineCount;
         return true;
     case EM_GETFIRSTVISIBLELINE:
         result = e.firstVisibleLine;
@@ -161,8 +187,7 @@ bool editProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)
     case EM_LINESCROLL: {
         if ((w->style & ES_MULTILINE) == 0)
             return true;  // FALSE: a single line does not scroll by lines
-        const int lines = static_cast<int>(lineStarts(w->text).size());
-        e.firstVisibleLine = std::clamp(e.firstVisibleLine + static_cast<int>(lp), 0, lines - 1);
+        e.firstVisibleLine = std::clamp(e.firstVisibleLine + static_cast<int>(lp), 0, e.lineCount - 1);
         result = TRUE;
         return true;
     }

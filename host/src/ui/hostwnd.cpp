@@ -11,14 +11,10 @@
 #include "host/sim/ui.h"
 #include "host/sim/win.h"
 #include "host/ui/resource.h"
+#include "host/win/hostname.h"
 #include "host/win/input.h"
 #include "host/win/time.h"
 #include "ui_internal.h"
-
-namespace host::ui {
-void runPosted();
-WORD menuLanguage(HINSTANCE instance, UINT id);
-}  // namespace host::ui
 
 // ---- the host's window classes ---------------------------------------------------------
 
@@ -152,7 +148,7 @@ void buildHostWindows()
     Loop& l = loop();
     l.building = true;
     const DWORD child = WS_CHILD | WS_VISIBLE;
-    l.frame = makeHost<CHostMainFrame>(L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, [] {
+    l.frame = makeHost<CHostMainFrame>(host::kHostName, WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, [] {
         const RECT v = viewRect();
         return RECT{0, 0, v.right, v.bottom + kCommandLineHeight + kStatusBarHeight};
     });
@@ -188,26 +184,11 @@ void ensureHostWindows()
 void resetLoop()
 {
     destroyAllWindows();
-    Loop& l = loop();
-    l.frame = nullptr;
-    l.view = nullptr;
-    l.palette = nullptr;
-    l.commandBar = nullptr;
-    l.commandLine = nullptr;
-    l.statusBar = nullptr;
-    l.commandLineExists = true;
-    l.filters.clear();
-    l.failRegistrations = 0;
-    l.events.clear();
-    l.nextEvent = 0;
-    l.seen.clear();
-    l.suppressing = false;
-    l.pending = nullptr;
-    l.answered = false;
-    l.typed.clear();
+    failWindowCreation(L"", 0);
+    loop() = Loop();
     clipboard() = Clipboard();
     buildHostWindows();
-    ::SetFocus(l.view->m_hWnd);
+    ::SetFocus(loop().view->m_hWnd);
 }
 
 const bool registered = [] {
@@ -688,6 +669,11 @@ int moduleWindowCount()
         if (!h->hostWindow)
             ++n;
     return n;
+}
+
+void failWindowCreation(const wchar_t* className, int count)
+{
+    host::ui::failWindowCreation(className != nullptr ? className : L"", count);
 }
 
 void setCommandLine(bool exists)

@@ -9,8 +9,6 @@
 #include "ui_internal.h"
 
 namespace host::ui {
-HMENU buildMenu(const AFX_MENU_RESOURCE_ITEM* items);
-
 namespace {
 
 struct Resources {

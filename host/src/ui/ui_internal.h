@@ -9,6 +9,7 @@
 
 #include "host/ui/hostwnd.h"
 #include "host/ui/msg.h"
+#include "host/ui/resource.h"
 #include "host/ui/wnd.h"
 
 namespace host::ed {
@@ -19,6 +20,7 @@ namespace host::ui {
 
 // The edit control's state (windows of class "EDIT").
 struct EditState {
+    int lineCount = 1;  // kept up to date with the text
     int selStart = 0;
     int selEnd = 0;
     int firstVisibleLine = 0;
@@ -84,8 +86,11 @@ RECT screenRect(HWND h);
 // Every live window, in creation order.
 std::vector<HWND> allWindows();
 // Creates a window for the framework object (null: none), which is attached before
-// WM_CREATE. Null when creation fails.
-HWND createWindow(const CREATESTRUCTW& cs, CWnd* wnd);
+// WM_CREATE. Null when creation fails; `made` tells whether a window existed (and was
+// destroyed again, PostNcDestroy included) or was refused before it was made.
+HWND createWindow(const CREATESTRUCTW& cs, CWnd* wnd, bool* made = nullptr);
+// The next `count` windows of the class (any case) are refused before they are made.
+void failWindowCreation(const std::wstring& className, int count);
 // Destroys every window that is not the host's (top-level first), then the host's.
 void destroyAllWindows();
 
@@ -100,6 +105,10 @@ void initControl(HWND__* w, const std::wstring& upperClass, DWORD style);
 // Offers a message of the loop to the framework windows from the target up to its
 // top-level window (PreTranslateMessage); true when one of them handled it.
 bool preTranslate(MSG& m);
+// A menu made from the items of a resource script; the caller owns it.
+HMENU buildMenu(const AFX_MENU_RESOURCE_ITEM* items);
+// The language of a module's menu resource; 0 when it holds no such menu.
+WORD menuLanguage(HINSTANCE instance, UINT id);
 
 // The clipboard's text (nothing painted, text only).
 struct Clipboard {

@@ -21,7 +21,17 @@ struct Windows {
     std::vector<HWND__*> order;  // creation order
     unsigned long serial = 0;
     std::deque<MSG> posted;
+    std::wstring refusedClass;  // upper case
+    int refusals = 0;
 };
+
+std::wstring upperOf(const std::wstring& text)
+{
+    std::wstring upper = text;
+    for (wchar_t& c : upper)
+        c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+    return upper;
+}
 
 Windows& windows()
 {
@@ -95,14 +105,28 @@ std::vector<HWND> allWindows()
     return std::vector<HWND>(windows().order.begin(), windows().order.end());
 }
 
-HWND createWindow(const CREATESTRUCTW& csIn, CWnd* wnd)
+void failWindowCreation(const std::wstring& className, int count)
+{
+    windows().refusedClass = upperOf(className);
+    windows().refusals = count;
+}
+
+HWND createWindow(const CREATESTRUCTW& csIn, CWnd* wnd, bool* made)
 {
     CREATESTRUCTW cs = csIn;
+    if (made != nullptr)
+        *made = false;
     const bool child = (cs.style & WS_CHILD) != 0;
     if (cs.hwndParent != nullptr && record(cs.hwndParent) == nullptr)
         return nullptr;
     if (child && cs.hwndParent == nullptr)
         return nullptr;
+    const std::wstring classUpper =
+        upperOf(cs.lpszClass != nullptr && !IS_INTRESOURCE(cs.lpszClass) ? cs.lpszClass : L"");
+    if (windows().refusals > 0 && classUpper == windows().refusedClass) {
+        --windows().refusals;
+        return nullptr;
+    }
     if (cs.x == CW_USEDEFAULT) {
         cs.x = child ? 0 : kDefaultX;
         cs.y = child ? 0 : kDefaultY;
@@ -123,14 +147,11 @@ HWND createWindow(const CREATESTRUCTW& csIn, CWnd* wnd)
         w->id = static_cast<UINT>(reinterpret_cast<UINT_PTR>(cs.hMenu));
     else
         w->menu = cs.hMenu;
-    std::wstring upper = w->className;
-    for (wchar_t& c : upper)
-        c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
-    if (upper == L"EDIT") {
+    if (classUpper == L"EDIT") {
         w->edit = std::make_unique<EditState>();
         w->edit->readOnly = (cs.style & ES_READONLY) != 0;
     }
-    host::ui::initControl(w, upper, static_cast<DWORD>(cs.style));
+    host::ui::initControl(w, classUpper, static_cast<DWORD>(cs.style));
     Windows& all = windows();
     w->serial = ++all.serial;
     all.live.insert(w);
@@ -142,6 +163,8 @@ HWND createWindow(const CREATESTRUCTW& csIn, CWnd* wnd)
         wnd->m_hWnd = w;
     }
     cs.lpszClass = w->className.c_str();
+    if (made != nullptr)
+        *made = true;
     if (SendMessageW(w, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         DestroyWindow(w);
         return nullptr;

@@ -123,6 +123,36 @@ std::wstring upperKey(const std::wstring& s)
     return k;
 }
 
+std::wstring fromUtf8(const std::string& s)
+{
+    std::wstring out;
+    if (s.empty())
+        return out;
+    int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
+    out.resize(static_cast<std::size_t>(n));
+    MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), &out[0], n);
+    return out;
+}
+
+// The real name of the entry of the real folder that the Windows name names: names are
+// compared without regard to case, as the platform compares them, so an existing file
+// or folder is found whatever case the caller uses; a name that names nothing yet keeps
+// the caller's case (a new file is created with it).
+std::string entryName(const std::string& realFolder, const std::wstring& name)
+{
+    std::string wanted = toUtf8(name);
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(realFolder + "/" + wanted, ec)))
+        return wanted;
+    const std::wstring key = upperKey(name);
+    for (fs::directory_iterator it(realFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string found = it->path().filename().string();
+        if (upperKey(fromUtf8(found)) == key)
+            return found;
+    }
+    return wanted;
+}
+
 }  // namespace
 
 ResolvedPath resolve(const wchar_t* path)
@@ -221,16 +251,19 @@ ResolvedPath resolve(const wchar_t* path)
     }
 
     std::string real = sessionDir();
+    std::error_code ec;
     if (root[0] == L'\\') {
-        real += "/UNC/" + toUtf8(root.substr(2, root.find(L'\\', 2) - 2)) + "/" +
-                toUtf8(root.substr(root.find(L'\\', 2) + 1));
+        real += "/UNC";
+        fs::create_directories(real, ec);
+        real += "/" + entryName(real, root.substr(2, root.find(L'\\', 2) - 2));
+        fs::create_directories(real, ec);
+        real += "/" + entryName(real, root.substr(root.find(L'\\', 2) + 1));
     } else {
         real += "/" + toUtf8(root.substr(0, 1));
     }
-    std::error_code ec;
     fs::create_directories(real, ec);  // every drive and share exists
     for (const std::wstring& c : clean)
-        real += "/" + toUtf8(c);
+        real += "/" + entryName(real, c);
     r.real = real;
     return r;
 }

@@ -451,3 +451,27 @@ TEST_F(DxfEzdxf, XrecordDataStartingWithAnApplicationNameAuditsClean)
         EXPECT_NE(std::string::npos, out.find(line + cases[i].seen)) << out;
     }
 }
+
+// A drawing of another program holding kinds the host does not model (a dimension and
+// its block, splines, a mesh, a 3D polyline, polygon and polyface meshes, a hatch with
+// ellipse and spline edges, a second paper-space layout with entities, a variable)
+// loads, and saves with nothing lost: ezdxf finds every entity and object again, under
+// its handle, with the same content.
+TEST_F(DxfEzdxf, DrawingWithKindsTheHostDoesNotModelSavesWithNothingLost)
+{
+    std::string out;
+    const std::string before = host::sim::realPath(L"C:\\foreign.dxf");
+    ASSERT_EQ(0, run(std::string(kPython) + " " + scriptDir() + "make_foreign.py '" + before + "'", out)) << out;
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(Acad::eOk, db.readDwgFile(L"C:\\foreign.dxf", _SH_DENYNO));
+    ASSERT_EQ(Acad::eOk, db.saveAs(L"C:\\foreign-saved.dxf", false, AcDb::kDHL_2400));
+    std::string cmp;
+    EXPECT_EQ(0, run(std::string(kPython) + " " + scriptDir() + "compare_drawings.py '" + before + "' '" +
+                         host::sim::realPath(L"C:\\foreign-saved.dxf") + "'",
+                     cmp))
+        << cmp;
+    // And the saved file reads back into the host as the same database.
+    AcDbDatabase again(false, true);
+    ASSERT_EQ(Acad::eOk, again.readDwgFile(L"C:\\foreign-saved.dxf", _SH_DENYNO));
+    dxftest::expectSameDatabase(&db, &again);
+}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dxf_fixture.h"
+#include "host/db/dbproxy.h"
 #include "host/db/detail/internals.h"
 #include "host/db/dxf/drawing.h"
 #include "host/sim/sim.h"
@@ -75,7 +76,7 @@ TEST_F(DxfMalformed, EveryTruncationIsRefusedAsEndOfFile)
 
 TEST_F(DxfMalformed, DamageIsRefusedWithItsOwnStatus)
 {
-    std::string line = hex(sample_.line), circle = hex(sample_.circle), xrec = hex(sample_.xrecord);
+    std::string line = hex(sample_.line), circle = hex(sample_.circle);
     struct Case {
         const char* name;
         std::string text;
@@ -109,8 +110,9 @@ TEST_F(DxfMalformed, DamageIsRefusedWithItsOwnStatus)
         {"binary drawing", std::string("QzHostCAD Binary DXF\r\n\x1a\0\x00\x09", 26), Acad::eNotADrawingFile},
         {"a NUL in the first line", std::string("  0\0\r\nSECTION\r\n", 16), Acad::eNotADrawingFile},
         {"a control byte in the first line", "\x01\x02 0\r\nSECTION\r\n", Acad::eNotADrawingFile},
+        {"an xrecord group that never closes", edit("100(?=\r\nAcDbXrecord)", "102"),
+         Acad::eDwgObjectImproperlyRead},
     };
-    (void)xrec;
     for (const Case& c : cases)
         EXPECT_EQ(c.status, read(c.text)) << c.name;
 }
@@ -155,17 +157,26 @@ TEST_F(DxfMalformed, ACircleWithoutRadiusIsRefused)
     EXPECT_EQ(Acad::eDwgObjectImproperlyRead, read(text));
 }
 
-TEST_F(DxfMalformed, UnknownKindsArePassedOverAndEntriesToThemDropped)
+TEST_F(DxfMalformed, UnknownKindsAreKeptWithTheirPairsAndEntriesToThem)
 {
-    // A record kind the host has no class for, entered in a dictionary.
+    // A record kind the host has no class for, entered in a dictionary: kept as read,
+    // under its handle and in its dictionary, and written back as it came.
     std::string text = edit("(  0\r\nENDSEC\r\n  0\r\nEOF)",
                             "  0\r\nMYOBJECT\r\n  5\r\nFFF0\r\n330\r\n0\r\n  1\r\nwhatever\r\n$1");
-    text = std::regex_replace(text, std::regex("(QZDATA\r\n350\r\n)[0-9A-F]+"), "$1FFF0",
+    text = std::regex_replace(text, std::regex("(QZDATA\r\n360\r\n)[0-9A-F]+"), "$1FFF0",
                               std::regex_constants::format_first_only);
     AcDbDatabase db(false, true);
     ASSERT_EQ(Acad::eOk, host::dxf::readDrawing(text, &db));
     AcDbObjectId id;
-    EXPECT_EQ(Acad::eUnknownHandle, db.getAcDbObjectId(id, false, AcDbHandle(0xFFF0)));
+    ASSERT_EQ(Acad::eOk, db.getAcDbObjectId(id, false, AcDbHandle(0xFFF0)));
+    AcDbProxyObject* o = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(o, id, AcDb::kForRead));
+    EXPECT_STREQ(L"MYOBJECT", o->originalDxfName());
+    o->close();
+    std::string saved = dxftest::dxfText(&db);
+    EXPECT_NE(std::string::npos, saved.find("  0\r\nMYOBJECT\r\n  5\r\nFFF0\r\n330\r\n")) << "written back";
+    EXPECT_NE(std::string::npos, saved.find("  1\r\nwhatever\r\n"));
+    EXPECT_NE(std::string::npos, saved.find("QZDATA\r\n360\r\nFFF0\r\n")) << "and its entry";
 }
 
 TEST(DxfOtherPrograms, AMinimalDrawingReadsWithLayersMadeOnDemand)

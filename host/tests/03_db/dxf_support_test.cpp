@@ -8,6 +8,7 @@
 #include "host/db/dbelipse.h"
 #include "host/db/dbhatch.h"
 #include "host/db/dbmtext.h"
+#include "host/db/dbproxy.h"
 #include "host/db/dbsolid.h"
 #include "host/db/detail/internals.h"
 #include "host/db/dxf/chain.h"
@@ -18,6 +19,17 @@
 
 namespace dxftest {
 namespace {
+
+// Kinds kept as read: the same kind and the same pairs, in order.
+void sameKept(const host::db::KeptRecord& a, const host::db::KeptRecord& b, AcDbHandle h)
+{
+    EXPECT_EQ(a.dxfName(), b.dxfName()) << "kept kind of " << h.value();
+    ASSERT_EQ(a.pairs().size(), b.pairs().size()) << "kept pairs of " << h.value();
+    for (std::size_t i = 0; i < a.pairs().size(); ++i) {
+        EXPECT_EQ(a.pairs()[i].code, b.pairs()[i].code) << "kept pair " << i << " of " << h.value();
+        EXPECT_EQ(a.pairs()[i].value, b.pairs()[i].value) << "kept pair " << i << " of " << h.value();
+    }
+}
 
 AcDbObjectId append(AcDbObjectId btrId, AcDbEntity* e)
 {
@@ -554,11 +566,16 @@ void sameEntity(AcDbEntity* a, AcDbEntity* b, AcDbHandle h)
         auto* y = AcDbRay::cast(b);
         near(x->basePoint(), y->basePoint(), "base", h);
         near(x->unitDir(), y->unitDir(), "direction", h);
+    } else if (auto* x = AcDbProxyEntity::cast(a)) {
+        sameKept(x->kept(), AcDbProxyEntity::cast(b)->kept(), h);
     }
 }
 
 void sameObject(AcDbObject* a, AcDbObject* b)
 {
+    if (auto* x = AcDbProxyObject::cast(a))
+        if (auto* y = AcDbProxyObject::cast(b))
+            sameKept(x->kept(), y->kept(), a->handle());
     AcDbHandle h = a->handle();
     ASSERT_STREQ(a->isA()->name(), b->isA()->name()) << "class of " << h.value();
     EXPECT_EQ(a->ownerId().handle(), b->ownerId().handle()) << "owner of " << h.value();

@@ -265,8 +265,9 @@ TEST_F(SSGetX, ModesAndFiltersNotBuiltFailLoudly)
     ads_name ss = {-7, -7};
     EXPECT_EQ(RTERROR, acedSSGet(L"_:Q", nullptr, nullptr, nullptr, ss)) << "an unknown option";
     EXPECT_EQ(RTERROR, acedSSGet(L"_W", nullptr, nullptr, nullptr, ss)) << "a window without corners";
-    resbuf* op = acutBuildList(-4, L"<OR", 0);
-    EXPECT_EQ(RTERROR, acedSSGet(L"X", nullptr, nullptr, op, ss));
+    const ads_point origin = {0, 0, 0};
+    resbuf* op = acutBuildList(10, origin, 0);
+    EXPECT_EQ(RTERROR, acedSSGet(L"X", nullptr, nullptr, op, ss)) << "a filter on a point";
     acutRelRb(op);
     EXPECT_EQ(-7, ss[0]);
     EXPECT_EQ(3u, host::sim::shown(host::sim::Shown::Note).size());

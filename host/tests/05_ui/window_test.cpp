@@ -3,6 +3,8 @@
 // control and the clipboard, resources on the host's resource stack.
 #include "ui_fixture.h"
 
+#include "host/win/hostname.h"
+
 using namespace uitest;
 
 BEGIN_MENU_RESOURCE(testMenu, kTestMenu, MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED))
@@ -274,6 +276,9 @@ TEST_F(Windows, ClassesAreCreatedByName)
     EXPECT_STREQ(acedGetAcadDwgView()->GetRuntimeClass()->m_lpszClassName, "CDwgView");
     EXPECT_TRUE(acedGetAcadDwgView()->IsKindOf(RUNTIME_CLASS(CView)));
     EXPECT_TRUE(acedGetAcadFrame()->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd)));
+    CString caption;
+    acedGetAcadFrame()->GetWindowText(caption);
+    EXPECT_EQ(caption.str(), host::kHostName) << "the host's own name";
 }
 
 TEST_F(Windows, HostWindowsTileTheScreenAroundTheDrawingView)

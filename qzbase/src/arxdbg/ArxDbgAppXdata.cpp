@@ -95,6 +95,7 @@ const wchar_t* ArxDbgAppXdata::getAppName() const
 
 void ArxDbgAppXdata::getXdata(const AcDbObject* obj)
 {
+    dropIndex();
     m_xdata.removeAll();
     // Without a name, xData would answer every application's data.
     if (!obj || !getAppName())
@@ -118,6 +119,7 @@ Acad::ErrorStatus ArxDbgAppXdata::setXdata(AcDbObject* obj)
 
 void ArxDbgAppXdata::adoptResbufChain(resbuf* chain)
 {
+    dropIndex();
     m_xdata.adoptData(chain);
     if (m_xdata.data() && m_xdata.data()->restype == -3)
         m_xdata.removeHead();
@@ -140,28 +142,54 @@ resbuf* ArxDbgAppXdata::allocResbufChain() const
 bool ArxDbgAppXdata::isBeginList(const resbuf* rb) { return isControl(rb, L"{"); }
 bool ArxDbgAppXdata::isEndList(const resbuf* rb) { return isControl(rb, L"}"); }
 
+// One node of the walk over the items, in chain order. A 1002 node opens or closes a
+// brace group (a stray "}" does not go below the top level); a 1070 node at the top
+// level is a tag, and the node after it is its value (passed over, so that a 1070 value
+// is not taken for a tag) unless it is the "{" of its list. The first node of a tag is
+// the one kept.
+void ArxDbgAppXdata::walkNode(resbuf* rb) const
+{
+    if (m_walk.valueNext) {
+        m_walk.valueNext = false;
+        if (rb->restype != kControlCode)
+            return;
+    }
+    if (rb->restype == kControlCode) {
+        if (isBeginList(rb))
+            ++m_walk.depth;
+        else if (isEndList(rb) && m_walk.depth > 0)
+            --m_walk.depth;
+    } else if (rb->restype == kTagCode && m_walk.depth == 0) {
+        m_tagIndex.emplace(rb->resval.rint, rb);
+        m_walk.valueNext = true;
+    }
+}
+
+void ArxDbgAppXdata::indexAppended(resbuf* first) const
+{
+    if (!m_indexed)
+        return;  // made whole by the next look-up
+    for (resbuf* rb = first; rb; rb = rb->rbnext)
+        walkNode(rb);
+}
+
+void ArxDbgAppXdata::dropIndex() const
+{
+    m_indexed = false;
+    m_tagIndex.clear();
+    m_walk = TagWalk{};
+}
+
 resbuf* ArxDbgAppXdata::findItemStart(int tag) const
 {
-    int depth = 0;
-    resbuf* rb = m_xdata.data();
-    while (rb) {
-        if (rb->restype == kControlCode) {
-            if (isBeginList(rb))
-                ++depth;
-            else if (isEndList(rb) && depth > 0)  // a stray "}" does not go below 0
-                --depth;
-            rb = rb->rbnext;
-        } else if (rb->restype == kTagCode && depth == 0) {
-            if (rb->resval.rint == tag)
-                return rb;
-            rb = rb->rbnext;  // the tag's value, or the "{" of its list
-            if (rb && rb->restype != kControlCode)
-                rb = rb->rbnext;
-        } else {
-            rb = rb->rbnext;
-        }
+    if (!m_indexed) {
+        dropIndex();
+        for (resbuf* rb = m_xdata.data(); rb; rb = rb->rbnext)
+            walkNode(rb);
+        m_indexed = true;
     }
-    return nullptr;
+    const auto it = m_tagIndex.find(tag);
+    return it == m_tagIndex.end() ? nullptr : it->second;
 }
 
 resbuf* ArxDbgAppXdata::findItemEnd(resbuf* tagNode) const
@@ -180,8 +208,10 @@ resbuf* ArxDbgAppXdata::findItemEnd(resbuf* tagNode) const
 
 void ArxDbgAppXdata::addTagNode(int tag)
 {
-    if (resbuf* rb = newShort(kTagCode, tag))
+    if (resbuf* rb = newShort(kTagCode, tag)) {
         m_xdata.addTail(rb);
+        indexAppended(rb);
+    }
 }
 
 resbuf* ArxDbgAppXdata::detach(int tag)
@@ -194,6 +224,7 @@ resbuf* ArxDbgAppXdata::detach(int tag)
         malformedXdataTagError(tag);
         return nullptr;
     }
+    dropIndex();
     return m_xdata.detach(tagNode, end);
 }
 
@@ -307,6 +338,7 @@ void ArxDbgAppXdata::setValueNode(int tag, resbuf* node)
     if (!tagNode) {
         addTagNode(tag);
         m_xdata.addTail(node);
+        indexAppended(node);
         return;
     }
     resbuf* old = tagNode->rbnext;
@@ -379,6 +411,7 @@ bool ArxDbgAppXdata::detachList(int tag, ArxDbgXdataList& list)
         malformedXdataTagError(tag);
         return false;
     }
+    dropIndex();
     ArxDbgRbList run(m_xdata.detach(tagNode, end));
     run.removeHead();  // the tag
     run.removeHead();  // "{"
@@ -401,7 +434,9 @@ void ArxDbgAppXdata::setList(int tag, const ArxDbgXdataList& list)
     run.addTail(newText(kControlCode, L"{"));
     run.addTail(DuplicateResbufChain(list.data()));
     run.addTail(newText(kControlCode, L"}"));
-    m_xdata.addTail(run.orphanData());
+    resbuf* first = run.orphanData();
+    m_xdata.addTail(first);
+    indexAppended(first);
 }
 
 // ---- ArxDbgAppXdataList ---------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include <host/arx.h>
 
+#include "qzbase/editor/ArxDbgSelSet.h"
 #include "qzbase/editor/QzEdPrimitive.h"
 #include "qzbase/editor/QzViewHandle.h"
 #include "qzbase/frame/QzErrLog.h"
@@ -38,15 +39,16 @@ inline bool HandleTextOf(const AcDbObjectId& id, CString& text)
     return QzFun::cad::Id2Handle(id, handle) == 1 && QzFun::cad::Handle2Str(handle, text) == 1;
 }
 
-// One entity the user picks (a single selection); false when nothing was picked.
+// One entity the user picks (a selection set with single-only set); false when nothing
+// was selected.
 inline bool PickOne(AcDbObjectId& id)
 {
-    ads_name set;
-    if (acedSSGet(L"_:S", nullptr, nullptr, nullptr, set) != RTNORM)
+    QzFun::cad::ArxDbgSelSet set;
+    set.setAllowSingleOnly(true, false);
+    if (set.userSelect() != QzFun::cad::ArxDbgSelSet::kSelSetSelected)
         return false;
     AcDbObjectIdArray ids;
-    QzFun::cad::ChangeSS2ID(set, ids);
-    acedSSFree(set);
+    set.asArray(ids);
     if (ids.isEmpty())
         return false;
     id = ids[0];

@@ -89,8 +89,9 @@ void Undo(const AcArray<AcDbObjectId>& pieces)
         QzFun::ent::Erase(pieces[i], true);
 }
 
-// The point moved onto the plan line through start and end (at the line's own height
-// there).
+// The point of the line from start to end at the point's plan position: the fraction
+// along the plan line applied to the 3D line, so a sloped line is met at its own height
+// there. The line's plan length must not be 0.
 AcGePoint3d OntoLine(const AcGePoint3d& p, const AcGePoint3d& start, const AcGePoint3d& end)
 {
     const AcGeVector3d d = end - start;
@@ -174,10 +175,20 @@ int BreakLineByPtArr(const AcArray<AcGePoint3d>& points, const AcDbObjectId& lin
         AcGePoint3d start, end;
         if (!QzFun::geo::GetCurvePt(line, start, 0) || !QzFun::geo::GetCurvePt(line, end, 1))
             return 0;
+        // A vertical line has no plan extent along which a plan position could place a
+        // break point.
+        if (std::hypot(end.x - start.x, end.y - start.y) < kMinLength)
+            return 0;
         AcArray<AcGePoint3d> breaks;
         for (int i = 0; i < points.length(); ++i) {
-            if (IsAwayFromEnds(points[i], line) && QzFun::geo::IsOnLine(points[i], line, 0))
-                breaks.append(OntoLine(points[i], start, end));
+            if (!IsAwayFromEnds(points[i], line) || !QzFun::geo::IsOnLine(points[i], line, 0))
+                continue;
+            // On a steep line a point away from the ends in space can still lie over an
+            // end in plan; the break point itself must be away from the ends, or it would
+            // leave a piece of no length.
+            const AcGePoint3d onLine = OntoLine(points[i], start, end);
+            if (IsAwayFromEnds(onLine, line))
+                breaks.append(onLine);
         }
         if (breaks.isEmpty())
             return 0;

@@ -15,6 +15,8 @@
 #include "qzbase/editor/QzWinMsgFilter.h"
 #include "qzbase/drawing/QzGoTo.h"
 #include "qzbase/frame/AsdkDataManager.h"
+#include "qzbase/frame/MsgBoard.h"
+#include "qzbase/frame/QzDebugMsg.h"
 
 namespace {
 // The module's statics, in order of construction.
@@ -42,6 +44,8 @@ void InitModuleServices()
 // it is released.
 void ReleaseModuleServices()
 {
+    DestroyMsgBoard();                           // message window
+    QzCls::oth::CManagerMsgOutType::Release();   // message-output manager
     CManagePtOffset::Release();                  // point-offset manager
     QzCls::cad::CZoomEByEnt::Release();          // zoom-to-entities singleton
     CDlgGoTo::EndDlg();                          // go-to dialog

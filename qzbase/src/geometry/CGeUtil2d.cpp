@@ -140,10 +140,12 @@ int CGeUtil2d::DBObjIntersectWith(AcDbObject* a, AcDbObject* b, int& count, AcGe
         const AcGePoint3d s = line->startPoint(), e = line->endPoint();
         return AcGeLineSeg2d(AcGePoint2d(s.x, s.y), AcGePoint2d(e.x, e.y));
     };
-    const AcDbArc* arcA = AcDbArc::cast(a);
-    const AcDbArc* arcB = AcDbArc::cast(b);
+    // An entity is a line or an arc, never both: an arc is asked for only when it is not
+    // a line.
     const AcDbLine* lineA = AcDbLine::cast(a);
     const AcDbLine* lineB = AcDbLine::cast(b);
+    const AcDbArc* arcA = lineA ? nullptr : AcDbArc::cast(a);
+    const AcDbArc* arcB = lineB ? nullptr : AcDbArc::cast(b);
     if (arcA && lineB) {
         planArc(arcA).intersectWith(planSeg(lineB), count, p1, p2, tol);
         return 1;

@@ -133,6 +133,50 @@ TEST_F(Break, LineBreaksAtThePointsAwayFromItsEnds)
     }
 }
 
+// A steep 3D line is broken where it passes over the given points' plan positions; a
+// point over an end in plan, or any point of a vertical line, breaks nothing, so no
+// piece is ever of no length.
+TEST_F(Break, RegressionSteepLineBreaksWithoutAZeroLengthPiece)
+{
+    struct Case {
+        const char* name;
+        P3 from, to;
+        P3 point;
+        std::vector<Seg> pieces;  // empty: refused
+    };
+    const std::vector<Case> cases = {
+        {"a steep line at its middle's plan position", P3(0, 0, 0), P3(1, 0, 100), P3(0.5, 0, 50),
+         {{P3(0, 0, 0), P3(0.5, 0, 50)}, {P3(0.5, 0, 50), P3(1, 0, 100)}}},
+        {"a point taken at another height", P3(0, 0, 0), P3(1, 0, 100), P3(0.25, 0, 60),
+         {{P3(0, 0, 0), P3(0.25, 0, 25)}, {P3(0.25, 0, 25), P3(1, 0, 100)}}},
+        {"a point over the start in plan", P3(0, 0, 0), P3(1, 0, 100), P3(0, 0, 50), {}},
+        {"a nearly vertical line over its end in plan", P3(0, 0, 0), P3(1e-5, 0, 100), P3(1e-5, 0, 40), {}},
+        {"a vertical line", P3(3, 3, 0), P3(3, 3, 100), P3(3, 3, 50), {}},
+    };
+    for (const Case& c : cases) {
+        host::sim::resetSession();
+        const AcDbObjectId line = Line(c.from, c.to);
+        AcArray<AcGePoint3d> points;
+        points.append(c.point);
+        AcArray<AcDbObjectId> ids = Sentinel();
+        const int rc = QzFun::ent::BreakCurverByPtArr(points, line, ids);
+        if (c.pieces.empty()) {
+            EXPECT_EQ(0, rc) << c.name;
+            EXPECT_EQ(1, ModelSpaceIds().length()) << c.name;
+            ExpectNear(Ends(line).end, c.to, c.name);
+            continue;
+        }
+        EXPECT_EQ(1, rc) << c.name;
+        ASSERT_EQ(static_cast<int>(c.pieces.size()), ids.length()) << c.name;
+        for (int i = 0; i < ids.length(); ++i) {
+            const Seg got = Ends(ids[i]);
+            const std::string what = std::string(c.name) + ", piece " + std::to_string(i);
+            ExpectNear(got.start, c.pieces[i].start, what, 1e-7);
+            ExpectNear(got.end, c.pieces[i].end, what, 1e-7);
+        }
+    }
+}
+
 TEST_F(Break, LineShorterThanTwoHasNoBreakPoint)
 {
     const AcDbObjectId line = Line(P3(0, 0, 0), P3(1.8, 0, 0));

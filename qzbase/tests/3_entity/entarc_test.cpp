@@ -342,15 +342,15 @@ TEST_F(EntArc, PolylineFromVerticesAndBulges)
 
 namespace {
 
-// The layer's record in the working database opened for read, or null; the caller
+// The layer's record in the working database opened in the mode, or null; the caller
 // closes it.
-AcDbLayerTableRecord* OpenLayer(const wchar_t* name)
+AcDbLayerTableRecord* OpenLayer(const wchar_t* name, AcDb::OpenMode mode = AcDb::kForRead)
 {
     AcDbLayerTable* table = nullptr;
     if (acdbHostApplicationServices()->workingDatabase()->getLayerTable(table, AcDb::kForRead) != Acad::eOk)
         return nullptr;
     AcDbLayerTableRecord* record = nullptr;
-    table->getAt(name, record, AcDb::kForRead);
+    table->getAt(name, record, mode);
     table->close();
     return record;
 }
@@ -389,11 +389,8 @@ TEST_F(EntArc, RegressionAppendOntoAnExistingLayerKeepsItsColour)
     AcDbObjectId first;
     ASSERT_EQ(CGUtilDb::append(QZ_TRACK(new AcDbLine(P3(0, 0, 0), P3(1, 0, 0))), CString(L"Walls"), first), 1);
     {
-        AcDbLayerTable* table = nullptr;
-        ASSERT_EQ(Db()->getLayerTable(table, AcDb::kForRead), Acad::eOk);
-        AcDbLayerTableRecord* layer = nullptr;
-        ASSERT_EQ(table->getAt(L"WALLS", layer, AcDb::kForWrite), Acad::eOk);
-        table->close();
+        AcDbLayerTableRecord* layer = OpenLayer(L"WALLS", AcDb::kForWrite);
+        ASSERT_NE(layer, nullptr);
         AcCmColor blue;
         blue.setColorIndex(5);
         layer->setColor(blue);
@@ -414,11 +411,8 @@ TEST_F(EntArc, RegressionAppendOntoAFrozenLayerThawsIt)
     AcDbObjectId first;
     ASSERT_EQ(CGUtilDb::append(QZ_TRACK(new AcDbLine(P3(0, 0, 0), P3(1, 0, 0))), CString(L"Hidden"), first), 1);
     {
-        AcDbLayerTable* table = nullptr;
-        ASSERT_EQ(Db()->getLayerTable(table, AcDb::kForRead), Acad::eOk);
-        AcDbLayerTableRecord* layer = nullptr;
-        ASSERT_EQ(table->getAt(L"Hidden", layer, AcDb::kForWrite), Acad::eOk);
-        table->close();
+        AcDbLayerTableRecord* layer = OpenLayer(L"Hidden", AcDb::kForWrite);
+        ASSERT_NE(layer, nullptr);
         AcCmColor green;
         green.setColorIndex(3);
         layer->setColor(green);

@@ -473,3 +473,91 @@ TEST_F(AppXdata, IteratorWalksBothWaysAndStaysDone)
 }
 
 }  // namespace
+
+namespace {
+
+// The first top-level tag node of the tag in the items, found by walking them from the
+// start: the record's answers are checked against it.
+const resbuf* WalkToTag(const resbuf* rb, int tag)
+{
+    int depth = 0;
+    while (rb) {
+        if (rb->restype == 1002) {
+            const std::wstring text = rb->resval.rstring ? rb->resval.rstring : L"";
+            if (text == L"{")
+                ++depth;
+            else if (text == L"}" && depth > 0)
+                --depth;
+            rb = rb->rbnext;
+        } else if (rb->restype == 1070 && depth == 0) {
+            if (rb->resval.rint == tag)
+                return rb;
+            rb = rb->rbnext;
+            if (rb && rb->restype != 1002)
+                rb = rb->rbnext;
+        } else {
+            rb = rb->rbnext;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// Look-ups go through an index of the tags that appends extend and removals drop; every
+// answer must be the one a walk from the start gives, on awkward chains too.
+TEST_F(AppXdata, LookUpsAnswerAsAWalkFromTheStartDoes)
+{
+    auto expectSameAnswers = [&](const char* step) {
+        resbuf* chain = rec_->allocResbufChain();
+        for (int tag = -1; tag <= 12; ++tag) {
+            const resbuf* node = WalkToTag(chain ? chain->rbnext : nullptr, tag);
+            const resbuf* value = node ? node->rbnext : nullptr;
+            int i = -99;
+            double r = -99;
+            const bool isInt = value && value->restype == 1070;
+            const bool isReal = value && value->restype == 1040;
+            EXPECT_EQ(isInt, rec_->getInteger(tag, i)) << step << ", tag " << tag;
+            EXPECT_EQ(isReal, rec_->getReal(tag, r)) << step << ", tag " << tag;
+            if (isInt) {
+                EXPECT_EQ(value->resval.rint, i) << step << ", tag " << tag;
+            }
+            if (isReal) {
+                EXPECT_EQ(value->resval.rreal, r) << step << ", tag " << tag;
+            }
+        }
+        acutRelRb(chain);
+    };
+
+    // A 1070 value that looks like a tag, a list holding a tag, a stray "}", a tag
+    // written twice, and a tag whose value is another tag node.
+    rec_->adoptResbufChain(acutBuildList(1070, 1, 1070, 7, 1070, 2, 1002, L"{", 1070, 3, 1040, 9.0, 1002, L"}",
+                                         1002, L"}", 1070, 3, 1040, 3.5, 1070, 1, 1040, 99.0, 1070, 4, 1070, 5,
+                                         1040, 5.0, 0));
+    expectSameAnswers("adopted");
+    rec_->setReal(6, 6.0);
+    rec_->setInteger(1, 11);
+    expectSameAnswers("appended and overwritten");
+    ArxDbgXdataList values;
+    values.appendInteger(8);
+    rec_->setList(2, values);
+    expectSameAnswers("list replaced");
+    EXPECT_TRUE(rec_->remove(3));
+    rec_->setReal(3, 33.0);
+    expectSameAnswers("removed and written again");
+
+    // Appended behind a tag that has no value yet: the new tag node is read as its value.
+    rec_->adoptResbufChain(acutBuildList(1070, 1, 0));
+    int i = 0;
+    rec_->getInteger(1, i);  // the index is made before the append
+    rec_->setReal(2, 2.0);
+    expectSameAnswers("behind a tag without value");
+
+    // Appended inside a group left open: not at the top level.
+    rec_->adoptResbufChain(acutBuildList(1070, 1, 1040, 1.0, 1002, L"{", 0));
+    double r = 0;
+    rec_->getReal(1, r);
+    rec_->setReal(2, 2.0);
+    rec_->setReal(2, 4.0);
+    expectSameAnswers("inside an open group");
+}

@@ -11,6 +11,8 @@
 // length along the segment. Distances are lengths along the curve from its start.
 #pragma once
 
+#include <algorithm>
+
 #include "host/db/cmcolor.h"
 #include "host/db/dbobject.h"
 #include "host/ge/matrix.h"
@@ -20,14 +22,24 @@
 // adding an empty box to another changes nothing.
 class AcDbExtents {
 public:
-    AcDbExtents();
+    AcDbExtents() = default;
     AcDbExtents(const AcGePoint3d& minPoint, const AcGePoint3d& maxPoint);
 
     AcGePoint3d minPoint() const { return m_min; }
     AcGePoint3d maxPoint() const { return m_max; }
     // Sets both corners (eInvalidExtents, unchanged, when a coordinate of min exceeds max).
     Acad::ErrorStatus set(const AcGePoint3d& minPoint, const AcGePoint3d& maxPoint);
-    void addPoint(const AcGePoint3d& p);
+    // (Inline: every extents query of every entity grows a box point by point.)
+    void addPoint(const AcGePoint3d& p)
+    {
+        if (m_empty) {
+            m_min = m_max = p;
+            m_empty = false;
+            return;
+        }
+        m_min.set(std::min(m_min.x, p.x), std::min(m_min.y, p.y), std::min(m_min.z, p.z));
+        m_max.set(std::max(m_max.x, p.x), std::max(m_max.y, p.y), std::max(m_max.z, p.z));
+    }
     void addExt(const AcDbExtents& other);
     // Grows the box by the vector's components on both sides; an empty box is unchanged.
     Acad::ErrorStatus expandBy(const AcGeVector3d& v);

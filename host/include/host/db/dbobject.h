@@ -37,16 +37,25 @@ public:
     AcDbHandle handle() const;
     void getAcDbHandle(AcDbHandle& handle) const { handle = this->handle(); }
 
-    // Open state. An object not in a database is always read and write enabled.
-    bool isReadEnabled() const;
-    bool isWriteEnabled() const;
+    // Open state. An object not in a database is always read and write enabled. (Inline:
+    // every accessor of every entity asks.)
+    bool isReadEnabled() const { return m_stub == nullptr || m_readers > 0 || m_writer; }
+    bool isWriteEnabled() const { return m_stub == nullptr || m_writer; }
     bool isNotifyEnabled() const;
     // True while at least one open (of any mode) is outstanding.
     bool isOpen() const { return isReadEnabled() || isNotifyEnabled(); }
     // Always-on checks: a call that needs the object open stops the host with a message
     // naming the class when it is not.
-    void assertReadEnabled() const;
-    void assertWriteEnabled(bool autoUndo = true, bool recordModified = true) const;
+    void assertReadEnabled() const
+    {
+        if (!isReadEnabled())
+            notReadEnabled();
+    }
+    void assertWriteEnabled(bool autoUndo = true, bool recordModified = true) const
+    {
+        if (!isWriteEnabled())
+            notWriteEnabled();
+    }
     void assertNotifyEnabled() const;
 
     // Changes an open for read into an open for write: eWasOpenForWrite when already
@@ -107,6 +116,9 @@ protected:
     AcDbObject& operator=(const AcDbObject& other);
 
 private:
+    [[noreturn]] void notReadEnabled() const;
+    [[noreturn]] void notWriteEnabled() const;
+
     friend struct host::db::XDataAccess;
     friend struct AcDbObjectAccess;
 

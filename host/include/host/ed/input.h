@@ -65,6 +65,7 @@ int acedGetReal(const ACHAR* prompt, ads_real* result);
 // pt, two points are asked for.
 int acedGetDist(const ads_point pt, const ACHAR* prompt, ads_real* result);
 
-// An entity picked with its pick point. A pick on empty space answers RTERROR (ERRNO
-// 7), as does Enter (ERRNO 52); entres and ptres are written only on RTNORM.
+// An entity picked with its pick point; a point (a click) picks the newest entity the
+// pick box finds there. A pick on empty space answers RTERROR (ERRNO 7), as does Enter
+// (ERRNO 52); entres and ptres are written only on RTNORM.
 int acedEntSel(const ACHAR* prompt, ads_name entres, ads_point ptres);

@@ -32,8 +32,10 @@ int acedSSName(const ads_name ss, Adesk::Int32 i, ads_name entres);
 int acedSSMemb(const ads_name ename, const ads_name ss);
 
 // How member i was selected, as a new chain the caller frees with acutRelRb: RTLB,
-// RTSHORT the selection method (0: not interactive, as "X" and acedSSAdd select),
-// RTENAME the member, RTSHORT the graphics marker (0: none), RTLE. RTNORM; RTERROR, *rbpp
+// RTSHORT the selection method (0: not interactive, as "X", "L", "P" and acedSSAdd
+// select; 1 pick; 2 window or window polygon; 3 crossing or crossing polygon; 4 fence),
+// RTENAME the member, RTSHORT the graphics marker (0: none; a pick on a lightweight
+// polyline gives its segment's number from 1), RTLE. RTNORM; RTERROR, *rbpp
 // untouched, for an unknown set or an index out of range.
 int acedSSNameX(resbuf** rbpp, const ads_name ss, Adesk::Int32 i);
 
@@ -66,26 +68,46 @@ int acedSSGetOtherCallbackPtr(SelectionCallback* pcbfptr);
 //   "A"  the same, without entities on frozen layers;
 //   "L"  the last entity of the current space;
 //   "I"  the pickfirst set (acedSSSetFirst); "P" the previous set acedSSGet made;
-//   "W"  pt1 and pt2 (ads_point corners, current UCS, plan view): entities wholly inside;
-//   "C"  the same corners: entities inside or crossing the border;
+//   "W"  pt1 and pt2 (ads_point corners, current UCS, plan view): entities wholly inside
+//        (their exact extents, arcs and bulges included, within the box, border included);
+//   "C"  the same corners: entities inside or crossing (or touching) the border, the
+//        crossing computed on the exact curves;
 //   "B"  a window when pt2 lies right of pt1, else a crossing;
 //   "WP" pt1 a chain of RTPOINT / RT3DPOINT nodes (at least 3, UCS), a closed polygon:
-//        entities wholly inside; "CP" the same: inside or crossing the border;
+//        entities inside that neither cross nor touch the border; "CP" the same: inside
+//        or crossing the border;
 //   "F"  pt1 a chain of at least 2 points, an open fence: entities crossing it.
 // A border chain with another node or too few points answers RTERROR.
-// Without a mode (null, "_", or an option text of ":S", ":$", "+.", "+L" and the other
-// ":" options), the user selects through the scripted input (host::sim): a pick adds its
-// entity, a point starts a window (other corner to the right) or a crossing (to the
-// left), Enter ends, Esc answers RTCAN; ":S" ends after the first selection that finds
-// something; ":$" takes pt1 as two prompts (select, remove). An option text with pt1 a
-// point and without ":$" selects the newest entity within PICKBOX pixels of the point.
-// Members come in creation order. The filter is a chain of conditions that must all
-// hold: 0 (or RTDXF0) the entity's type name ("LINE", "ARC", ...), 8 the layer name, 6
-// the line type name (names and types as wild-card patterns, see acutWcMatch, without
-// regard to case), 62 the colour index, 67 the space (0 model, 1 paper). RTNORM with the
-// new set in ss; RTERROR, ss untouched, when nothing passes, there is no working
-// database or 128 sets are open. -4 operators and other filter codes are not built:
-// RTERROR and a note. Text typed during a user selection goes to the keyword callback
-// (":K", an abbreviation of a keyword of pt2) or the other callback (":?"); without one
-// it is refused ("*无效选择*") and the selection goes on.
+// With a point and no mode (str null), or an option text with pt1 a point and without
+// ":$", the pick box (PICKBOX pixels) at the point selects the newest entity within it
+// (":E": every entity within it); nothing there answers RTERROR. Nothing is asked.
+// Otherwise (str null, "_", or an option text) the user selects through the scripted
+// input (host::sim): a pick adds its entity, so does a point the pick box finds one at;
+// another point or a miss starts a window (other corner to the right) or a crossing (to
+// the left), typed "W" / "C" ask two corners, "L", "P" and
+// "ALL" select as those modes do, "R" turns to removing and "A" back to adding, Enter
+// ends, Esc answers RTCAN. Each selection shows "找到 n 个" (with " (k 个重复)" for
+// members picked again). Options: ":S" ends after the first selection that adds
+// something; ":$" takes pt1 as two prompts (select, remove; null or empty ones keep the
+// host's); ":D" a pick of a member counts as a selection (for ":S"); ":E" a pick takes
+// every entity in the pick box; ":L" leaves out entities on locked layers ("n 个在锁定的
+// 图层上。"); ":C" entities outside the current space; ":P" paper-space viewports; "+."
+// only picks (a missed pick finds nothing, no windows or selection keywords); "+L" with
+// "+." lets "L" through; ":K" and ":?" as below; ":N", ":U", ":V", ":A", ":R" are taken
+// and change nothing here.
+// Members come in the order found (creation order within one mode, border or pick);
+// acedSSNameX tells how each was selected (1 pick with
+// the graphics marker of a polyline's segment, 2 window, 3 crossing, 4 fence).
+// The filter is a chain of conditions that must all hold: 0 (or RTDXF0) the entity's type
+// name ("LINE", "ARC", ...), 8 the layer name, 6 the line type name (names and types as
+// wild-card patterns, see acutWcMatch, without regard to case), 62 the colour index, 67
+// the space (0 model, 1 paper); -4 "<AND" "AND>", "<OR" "OR>", "<XOR" "XOR>", "<NOT"
+// "NOT>" group them, and a -4 relational operator ("=", "!=", "/=", "<>", "<", "<=", ">",
+// ">=", "&", "&=", "*") applies to the next condition. RTNORM with the new set in ss;
+// RTERROR, ss untouched, when nothing passes, the filter is malformed, there is no
+// working database or 128 sets are open. Other filter codes are not built: RTERROR and a
+// note. Text typed during a user selection goes to the keyword callback (":K", an
+// abbreviation of a keyword of pt2) or the other callback (":?"); without one it is
+// refused ("*无效选择*") and the selection goes on. Window and crossing selections look
+// only at entities near the border (a spatial index of the drawing).
 int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* filter, ads_name ss);

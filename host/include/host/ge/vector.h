@@ -4,6 +4,8 @@
 // isParallelTo and the like compare directions, isEqualTo compares coordinates.
 #pragma once
 
+#include <cmath>
+
 #include "host/ge/tolerance.h"
 
 class AcGeMatrix2d;
@@ -34,7 +36,7 @@ public:
     double& operator[](int i) { return i == 0 ? x : y; }
 
     AcGeVector2d& set(double xx, double yy) { x = xx; y = yy; return *this; }
-    double length() const;
+    double length() const { return std::sqrt(x * x + y * y); }
     double lengthSqrd() const { return x * x + y * y; }
     double dotProduct(const AcGeVector2d& v) const { return x * v.x + y * v.y; }
     // The angle from the x axis, in [0, 2*pi).
@@ -42,12 +44,26 @@ public:
     // The unsigned angle to v, in [0, pi].
     double angleTo(const AcGeVector2d& v) const;
     // A unit vector in the same direction; a zero vector stays zero.
-    AcGeVector2d normal(const AcGeTol& tol = AcGeContext::gTol) const;
-    AcGeVector2d& normalize(const AcGeTol& tol = AcGeContext::gTol);
+    AcGeVector2d normal(const AcGeTol& tol = AcGeContext::gTol) const { return AcGeVector2d(*this).normalize(tol); }
+    AcGeVector2d& normalize(const AcGeTol& tol = AcGeContext::gTol)
+    {
+        const double len = length();
+        if (len <= tol.equalVector()) {
+            x = y = 0.0;
+            return *this;
+        }
+        x /= len;
+        y /= len;
+        return *this;
+    }
     AcGeVector2d& negate() { x = -x; y = -y; return *this; }
     AcGeVector2d& rotateBy(double angle);
     AcGeVector2d& transformBy(const AcGeMatrix2d& m);
-    bool isZeroLength(const AcGeTol& tol = AcGeContext::gTol) const;
+    bool isZeroLength(const AcGeTol& tol = AcGeContext::gTol) const
+    {
+        const double t = tol.equalVector();
+        return t >= 0.0 && lengthSqrd() <= t * t;  // length() <= t, without the root
+    }
     bool isUnitLength(const AcGeTol& tol = AcGeContext::gTol) const;
     bool isParallelTo(const AcGeVector2d& v, const AcGeTol& tol = AcGeContext::gTol) const;
     bool isCodirectionalTo(const AcGeVector2d& v, const AcGeTol& tol = AcGeContext::gTol) const;
@@ -85,7 +101,7 @@ public:
     double& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }
 
     AcGeVector3d& set(double xx, double yy, double zz) { x = xx; y = yy; z = zz; return *this; }
-    double length() const;
+    double length() const { return std::sqrt(x * x + y * y + z * z); }
     double lengthSqrd() const { return x * x + y * y + z * z; }
     double dotProduct(const AcGeVector3d& v) const { return x * v.x + y * v.y + z * v.z; }
     AcGeVector3d crossProduct(const AcGeVector3d& v) const
@@ -98,8 +114,19 @@ public:
     double angleTo(const AcGeVector3d& v, const AcGeVector3d& reference) const;
     // The angle of the vector projected on the plane, in [0, 2*pi).
     double angleOnPlane(const AcGePlane& plane) const;
-    AcGeVector3d normal(const AcGeTol& tol = AcGeContext::gTol) const;
-    AcGeVector3d& normalize(const AcGeTol& tol = AcGeContext::gTol);
+    AcGeVector3d normal(const AcGeTol& tol = AcGeContext::gTol) const { return AcGeVector3d(*this).normalize(tol); }
+    AcGeVector3d& normalize(const AcGeTol& tol = AcGeContext::gTol)
+    {
+        const double len = length();
+        if (len <= tol.equalVector()) {
+            x = y = z = 0.0;
+            return *this;
+        }
+        x /= len;
+        y /= len;
+        z /= len;
+        return *this;
+    }
     AcGeVector3d& negate() { x = -x; y = -y; z = -z; return *this; }
     // A vector perpendicular to this one (the arbitrary-axis rule's x direction for z).
     AcGeVector3d perpVector() const;
@@ -107,7 +134,11 @@ public:
     AcGeVector3d& transformBy(const AcGeMatrix3d& m);
     AcGeVector3d& setToProduct(const AcGeMatrix3d& m, const AcGeVector3d& v);
     AcGeVector2d convert2d() const { return {x, y}; }
-    bool isZeroLength(const AcGeTol& tol = AcGeContext::gTol) const;
+    bool isZeroLength(const AcGeTol& tol = AcGeContext::gTol) const
+    {
+        const double t = tol.equalVector();
+        return t >= 0.0 && lengthSqrd() <= t * t;  // length() <= t, without the root
+    }
     bool isUnitLength(const AcGeTol& tol = AcGeContext::gTol) const;
     bool isParallelTo(const AcGeVector3d& v, const AcGeTol& tol = AcGeContext::gTol) const;
     bool isCodirectionalTo(const AcGeVector3d& v, const AcGeTol& tol = AcGeContext::gTol) const;

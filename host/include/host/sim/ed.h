@@ -104,5 +104,11 @@ std::vector<std::wstring> commandsRun();
 int openSelectionSets();
 // The members of the pickfirst set (acedSSSetFirst), in order.
 std::vector<AcDbObjectId> pickfirstSet();
+// How many entities the spatial index handed to the last border or pick selection for
+// the exact test (the others were never looked at).
+std::size_t selectionCandidatesLooked();
+// The mode text of the last acedSSGet call ("(null)" for none), so a test can check the
+// option text a caller built.
+std::wstring lastSelectionMode();
 
 }  // namespace host::sim

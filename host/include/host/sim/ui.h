@@ -88,6 +88,9 @@ WORD menuResourceLanguage(HINSTANCE module, UINT id);
 int repaintCount(HWND hWnd);
 // Windows that are not the host's own.
 int moduleWindowCount();
+// The next `count` windows of the class (any case; "EDIT", "AfxFrameOrView", ...) are
+// refused before they are made, as when the system runs out of window resources.
+void failWindowCreation(const wchar_t* className, int count = 1);
 // Whether the host has a command line (acedGetAcadTextCmdLine answers null without).
 void setCommandLine(bool exists);
 

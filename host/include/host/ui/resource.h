@@ -102,9 +102,12 @@ inline BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hMod)
     state.hResource = hMod;
     return TRUE;
 }
+// Detaches it: its resources are no longer found by its handle.
 inline void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL = FALSE)
 {
     host::ui::detail::releaseDynLinkLibraries(state.hModule);
+    if (state.bInitialized)
+        host::ui::detail::bindModuleResources(&__dso_handle, nullptr);
     state.bInitialized = FALSE;
 }
 

@@ -193,7 +193,8 @@ public:
 
     // Creation: PreCreateWindow may adjust the parameters, then the window of the class
     // (null: a plain framework window) is made and attached to this object, so WM_CREATE
-    // already reaches the message map. FALSE when the window cannot be created.
+    // already reaches the message map. FALSE when the window cannot be created; the
+    // object's PostNcDestroy has run then (a frame or view is deleted by it).
     virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                         CWnd* pParentWnd, UINT nID, CCreateContext* pContext = nullptr);
     virtual BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
@@ -290,16 +291,12 @@ protected:
     static const AFX_MSGMAP* GetThisMessageMap();
     const AFX_MSGMAP* GetMessageMap() const override;
 
-    // The message currently handled (for the default processing of handlers).
+    // The default processing of the message being handled now.
     LRESULT Default();
 
 private:
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
-
-    UINT m_curMessage = 0;
-    WPARAM m_curWParam = 0;
-    LPARAM m_curLParam = 0;
 };
 
 namespace host::ui::detail {
@@ -403,9 +400,9 @@ public:
 
     // Creates the frame with the menu of the name (MAKEINTRESOURCE of a resource id) from
     // the current resources; FALSE, no window, when the menu cannot be loaded.
-    BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
-                const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, LPCTSTR lpszMenuName = nullptr,
-                DWORD dwExStyle = 0, CCreateContext* pContext = nullptr);
+    virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
+                        const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, LPCTSTR lpszMenuName = nullptr,
+                        DWORD dwExStyle = 0, CCreateContext* pContext = nullptr);
     using CWnd::Create;
     // Loads the frame from resource nIDResource of the current resources: its menu
     // (required) and creates the window with the style. FALSE when the menu is missing

@@ -1,8 +1,8 @@
 // AcDbDatabase's drawing-file members: reading, saving, the file name.
 //
 // A read is built in a side database and swapped in only when it is complete, so a
-// refused file leaves the database as it was. A save writes the whole text first and
-// replaces the file only then (keeping the old one as the backup when asked).
+// refused file leaves the database as it was. A save writes the text through a buffer into a
+// temporary file and replaces the file only then (keeping the old one as the backup when asked).
 #include <memory>
 #include <string>
 
@@ -11,7 +11,9 @@
 #include "host/db/detail/internals.h"
 #include "host/db/dxf/drawing.h"
 #include "host/db/dxf/fileio.h"
+#include "mapped.h"
 #include "host/sim/sim.h"
+#include "host/win/file.h"
 
 namespace {
 
@@ -31,6 +33,27 @@ bool stillHeld(const void* holder, const std::wstring& path)
     return false;
 }
 
+// The drawing's text straight into the temporary file of the save, through the writer's
+// buffer: the whole text is never held.
+Acad::ErrorStatus writeStreamed(AcDbDatabase* db, const std::wstring& path, bool keepBackup)
+{
+    return host::dxf::writeFileThrough(
+        path.c_str(),
+        [db](CFile& f) {
+            auto sink = [](void* context, const char* bytes, std::size_t n) {
+                try {
+                    static_cast<CFile*>(context)->Write(bytes, static_cast<UINT>(n));
+                    return true;
+                } catch (CException* e) {
+                    e->Delete();
+                    return false;
+                }
+            };
+            return host::dxf::writeDrawing(db, sink, &f);
+        },
+        keepBackup);
+}
+
 }  // namespace
 
 Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int shmode, bool allowCPConversion,
@@ -48,8 +71,9 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int shmode, b
     Acad::ErrorStatus es = host::dxf::checkShareForRead(this, full, shmode);
     if (es != Acad::eOk)
         return es;
-    std::string bytes;
-    es = host::dxf::readWholeFile(full.c_str(), bytes);
+    // The file is mapped, not copied, and the reader gives back its pages as it goes.
+    host::dxf::MappedFile file;
+    es = file.open(full.c_str());
     if (es != Acad::eOk)
         return es;
     // The old contents go when the new ones come in: not while someone holds one open.
@@ -57,7 +81,7 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int shmode, b
         if (slot->object && slot->object->isOpen())
             return slot->object->isWriteEnabled() ? Acad::eWasOpenForWrite : Acad::eWasOpenForRead;
     auto side = std::make_unique<AcDbDatabase>(false, isNoDocument());
-    es = host::dxf::readDrawing(bytes, side.get());
+    es = host::dxf::readDrawing(file.bytes(), side.get(), [&file](std::size_t offset) { file.doneBefore(offset); });
     if (es != Acad::eOk)
         return es;
     host::db::detail::swapContents(this, side.get());
@@ -90,11 +114,7 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool bakAndRename,
     Acad::ErrorStatus es = host::dxf::checkShareForWrite(this, full);
     if (es != Acad::eOk)
         return es;
-    std::string text;
-    es = host::dxf::writeDrawing(this, text);
-    if (es != Acad::eOk)
-        return es;
-    es = host::dxf::writeWholeFile(full.c_str(), text, bakAndRename);
+    es = writeStreamed(this, full, bakAndRename);
     if (es != Acad::eOk)
         return es;
     fileNameOf(this) = full;
@@ -158,9 +178,5 @@ Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int precision, AcD
     Acad::ErrorStatus es = host::dxf::checkShareForWrite(this, full);
     if (es != Acad::eOk)
         return es;
-    std::string text;
-    es = host::dxf::writeDrawing(this, text);
-    if (es != Acad::eOk)
-        return es;
-    return host::dxf::writeWholeFile(full.c_str(), text, false);
+    return writeStreamed(this, full, false);
 }

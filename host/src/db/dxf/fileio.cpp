@@ -129,6 +129,23 @@ Acad::ErrorStatus readWholeFile(const wchar_t* path, std::string& bytes)
 
 Acad::ErrorStatus writeWholeFile(const wchar_t* path, const std::string& bytes, bool keepBackup)
 {
+    return writeFileThrough(
+        path,
+        [&bytes](CFile& f) {
+            std::size_t done = 0;
+            while (done < bytes.size()) {
+                UINT n = static_cast<UINT>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+                f.Write(bytes.data() + done, n);
+                done += n;
+            }
+            return Acad::eOk;
+        },
+        keepBackup);
+}
+
+Acad::ErrorStatus writeFileThrough(const wchar_t* path, const std::function<Acad::ErrorStatus(CFile&)>& fill,
+                                   bool keepBackup)
+{
     if (!path || !*path)
         return Acad::eFileAccessErr;
     std::wstring full = fullWindowsPath(path);
@@ -144,11 +161,11 @@ Acad::ErrorStatus writeWholeFile(const wchar_t* path, const std::string& bytes, 
             return statusOfOpen(ex) == Acad::eFileSharingViolation ? Acad::eFileSharingViolation
                                                                    : Acad::eFileAccessErr;
         try {
-            std::size_t done = 0;
-            while (done < bytes.size()) {
-                UINT n = static_cast<UINT>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
-                f.Write(bytes.data() + done, n);
-                done += n;
+            Acad::ErrorStatus es = fill(f);
+            if (es != Acad::eOk) {
+                f.Abort();
+                DeleteFileW(temp.c_str());
+                return es;
             }
             f.Close();
         } catch (CException* e) {

@@ -256,7 +256,21 @@ std::string handleText(std::uint64_t value)
 
 void TagWriter::grow(std::size_t n)
 {
+    if (m_sink) {
+        flush();
+        if (m_size + n <= m_buf.size())
+            return;
+    }
     m_buf.resize(std::max<std::size_t>(2 * m_buf.size(), m_size + n + 4096));
+}
+
+bool TagWriter::flush()
+{
+    if (m_sink && m_size > 0 && !m_sinkFailed && !m_sink(m_sinkContext, m_buf.data(), m_size))
+        m_sinkFailed = true;
+    if (m_sink)
+        m_size = 0;
+    return !m_sinkFailed;
 }
 
 void TagWriter::codeLine(int code)

@@ -20,6 +20,7 @@
 #include "host/db/dbents.h"
 #include "host/db/dbmtext.h"
 #include "host/db/dbpl.h"
+#include "host/db/dbproxy.h"
 #include "host/db/dbsolid.h"
 #include "host/db/dbsort.h"
 #include "host/db/detail/internals.h"
@@ -73,9 +74,35 @@ public:
 
     Acad::ErrorStatus run(std::string& out)
     {
-        m_nextExtra = m_impl.handseed;
-        collect();
         m_w.reserve(200 * m_impl.byHandle.size() + 4096);
+        Acad::ErrorStatus es = writeAll();
+        if (es != Acad::eOk)
+            return es;
+        m_w.take(out);
+        return Acad::eOk;
+    }
+
+    // The text goes to `sink` through a buffer of a fixed size.
+    Acad::ErrorStatus run(TagWriter::Sink sink, void* context)
+    {
+        m_w.setSink(sink, context, 1 << 18);
+        Acad::ErrorStatus es = writeAll();
+        if (es == Acad::eOk && !m_w.flush())
+            es = Acad::eFileAccessErr;
+        return es;
+    }
+
+private:
+    Acad::ErrorStatus writeAll()
+    {
+        m_nextExtra = m_impl.handseed;
+        // The header goes first and holds the seed past the handles the markers of this
+        // save take, so they are counted first (an upper bound is enough).
+        m_seedOut = m_nextExtra + extraHandlesNeeded();
+        if (m_seedOut < m_nextExtra)
+            return Acad::eHandleInUse;  // no handles left above the database's own
+        collect();
+        writeHeader(m_w);
         writeTables();
         Acad::ErrorStatus es = writeBlocks();
         if (es == Acad::eOk)
@@ -87,29 +114,59 @@ public:
         m_w.raw(0, "EOF");
         if (m_w.wroteNonFinite())
             return Acad::eInvalidInput;
-        // The header goes first but is written last, when the seed past the extra
-        // handles is known.
-        TagWriter header;
-        writeHeader(header);
-        if (header.wroteNonFinite())
-            return Acad::eInvalidInput;
-        header.append(m_w.buffer());
-        header.take(out);
+        if (m_w.sinkFailed())
+            return Acad::eFileAccessErr;
+        if (m_nextExtra > m_seedOut)
+            return Acad::eDwgObjectImproperlyRead;  // the seed written would lie below a handle
         return Acad::eOk;
     }
 
-private:
+    // BLOCK and ENDBLK of every block, the SEQEND after attributes, the VERTEX records
+    // and SEQEND of old-style polylines, the records that follow a kept entity.
+    std::uint64_t extraHandlesNeeded()
+    {
+        std::uint64_t n = 16;
+        for (const auto& slot : m_impl.slots) {
+            AcDbObject* obj = slot->object;
+            if (!obj)
+                continue;
+            switch (kindOf(obj)) {  // looked up once per class
+            case Kind::Record:
+                n += AcDbBlockTableRecord::cast(obj) ? 2 : 0;
+                break;
+            case Kind::BlockReference:
+                n += static_cast<AcDbBlockReference*>(obj)->attributeIds().length() > 0 ? 1 : 0;
+                break;
+            case Kind::Polyline2d:
+                n += static_cast<AcDb2dPolyline*>(obj)->shape().numVerts() + 1;
+                break;
+            case Kind::Kept:
+                n += static_cast<std::uint64_t>(static_cast<AcDbProxyEntity*>(obj)->kept().subRecords());
+                break;
+            default:
+                break;
+            }
+        }
+        return n;
+    }
+
     // ---- which objects go where ------------------------------------------------------
 
     // The kind of an object's class, looked up once per class.
-    enum class Kind { Other, Table, Record, Line, Ray, Arc, Circle, Text, Attribute, AttributeDefinition, BlockReference, Polyline, Polyline2d, Ellipse, Point, Solid, MText, Hatch, OtherEntity };
+    enum class Kind { Other, Table, Record, Line, Ray, Arc, Circle, Text, Attribute, AttributeDefinition, BlockReference, Polyline, Polyline2d, Ellipse, Point, Solid, MText, Hatch, Kept, OtherEntity, KeptObject };
 
     Kind kindOf(const AcDbObject* obj)
     {
         AcRxClass* cls = obj->isA();
+        // Objects mostly come in runs of one class.
+        if (cls == m_lastClass)
+            return m_lastKind;
         auto it = m_kinds.find(cls);
-        if (it != m_kinds.end())
+        if (it != m_kinds.end()) {
+            m_lastClass = cls;
+            m_lastKind = it->second;
             return it->second;
+        }
         Kind k = AcDbLine::cast(obj)         ? Kind::Line
                  : AcDbRay::cast(obj)        ? Kind::Ray
                  : AcDbArc::cast(obj)        ? Kind::Arc
@@ -125,9 +182,11 @@ private:
                  : AcDbHatch::cast(obj)      ? Kind::Hatch
                  : AcDb2dPolyline::cast(obj) ? Kind::Polyline2d
                  : AcDbMText::cast(obj)      ? Kind::MText
+                 : AcDbProxyEntity::cast(obj) ? Kind::Kept
                  : AcDbEntity::cast(obj)     ? Kind::OtherEntity
                  : AcDbSymbolTable::cast(obj) ? Kind::Table
                  : AcDbSymbolTableRecord::cast(obj) ? Kind::Record
+                 : AcDbProxyObject::cast(obj) ? Kind::KeptObject
                                               : Kind::Other;
         m_kinds.emplace(cls, k);
         return k;
@@ -138,7 +197,7 @@ private:
     {
         for (const auto& slot : m_impl.slots) {
             AcDbObject* obj = slot->object;
-            if (obj && kindOf(obj) == Kind::Other && isLive(obj->objectId()))
+            if (obj && (kindOf(obj) == Kind::Other || kindOf(obj) == Kind::KeptObject) && isLive(obj->objectId()))
                 m_objects.push_back(obj);
         }
         std::sort(m_objects.begin(), m_objects.end(),
@@ -291,8 +350,15 @@ private:
             w.text(2, nameOf(m_impl.dimstyle));
         }
         var("$HANDSEED");
-        w.handle(5, m_nextExtra);
+        w.handle(5, m_seedOut);
+        writeKeptPairs(w, m_impl.keptHeader);
         w.raw(0, "ENDSEC");
+        if (!m_impl.keptClasses.empty()) {
+            w.raw(0, "SECTION");
+            w.raw(2, "CLASSES");
+            writeKeptPairs(w, m_impl.keptClasses);
+            w.raw(0, "ENDSEC");
+        }
     }
 
     // ---- tables ----------------------------------------------------------------------
@@ -489,7 +555,10 @@ private:
                 if (!btr)
                     continue;
                 ReadAccess ra(btr);
-                bool paper = btr->objectId() == m_impl.paperSpace;
+                // The spaces' entities go in ENTITIES; every other block's, those of further
+                // paper-space layouts included, here.
+                const bool space = btr->objectId() == m_impl.paperSpace || btr->objectId() == m_impl.modelSpace;
+                bool paper = btr->objectId() == m_impl.paperSpace || isPaperLayout(btr);
                 const CString& name = btr->nameRef();
                 m_w.raw(0, "BLOCK");
                 m_w.handle(5, extraHandle());
@@ -500,7 +569,9 @@ private:
                 m_w.raw(8, "0");
                 m_w.raw(100, "AcDbBlockBegin");
                 m_w.text(2, name.GetString());
-                m_w.integer(70, (btr->isAnonymous() ? 1 : 0) | (btr->hasAttributeDefinitions() ? 2 : 0));
+                // (The spaces' attribute definitions are not looked for: their entities
+                // are many, and the flag tells readers of blocks that are inserted.)
+                m_w.integer(70, (btr->isAnonymous() ? 1 : 0) | (!space && btr->hasAttributeDefinitions() ? 2 : 0));
                 AcGePoint3d o3 = btr->origin();
                 m_w.point(10, o3.x, o3.y, o3.z);
                 m_w.text(3, name.GetString());
@@ -508,8 +579,8 @@ private:
                 const ACHAR* comments = btr->comments();
                 if (comments && *comments)
                     m_w.text(4, comments);
-                if (!btr->isLayout()) {
-                    Acad::ErrorStatus es = writeEntitiesOf(btr, false);
+                if (!space) {
+                    Acad::ErrorStatus es = writeEntitiesOf(btr, paper);
                     if (es != Acad::eOk)
                         return es;
                 }
@@ -565,9 +636,21 @@ private:
         return Acad::eOk;
     }
 
+    static bool isPaperLayout(AcDbBlockTableRecord* btr)
+    {
+        const CString& name = btr->nameRef();
+        return name.GetLength() >= 12 && host::db::detail::upper(name.Left(12).GetString()) == L"*PAPER_SPACE";
+    }
+
     void entityCommon(const char* type, AcDbEntity* e, bool paper)
     {
         begin(type, e, 5, m_blockHandle);
+        entityProps(e, paper);
+    }
+
+    // 100 AcDbEntity and the common properties the database keeps.
+    void entityProps(AcDbEntity* e, bool paper)
+    {
         m_w.raw(100, "AcDbEntity");
         if (paper)
             m_w.integer(67, 1);
@@ -964,6 +1047,8 @@ private:
             el->getEndParam(p1);
             m_w.real(41, p0);
             m_w.real(42, p1);
+        } else if (kind == Kind::Kept) {
+            return writeKept(e, static_cast<AcDbProxyEntity*>(e)->kept(), e, paper);
         } else {
             // A kind the file has no form for yet: written nowhere, and said so.
             host::sim::notImplemented("drawing file: entity kind without a file form");
@@ -1033,11 +1118,81 @@ private:
             Acad::ErrorStatus es = writeXrecordData(x->chain(), names);
             if (es != Acad::eOk)
                 return es;
+        } else if (auto* k = AcDbProxyObject::cast(obj)) {
+            return writeKept(obj, k->kept(), nullptr, false);
         } else {
             host::sim::notImplemented("drawing file: object kind without a file form");
             return Acad::eNotImplementedYet;
         }
         return writeXData(obj);
+    }
+
+    // An entity or object kept as read: its pairs as they came, with what the database
+    // keeps (handle, owner, extension dictionary, an entity's common properties, the
+    // handles of the records that follow it) written from the database. A pointer to an
+    // object the file will not hold is written as the null handle.
+    Acad::ErrorStatus writeKept(AcDbObject* obj, const host::db::KeptRecord& k, AcDbEntity* entity, bool paper)
+    {
+        m_w.raw(0, k.dxfName());
+        const std::uint64_t own = obj->handle().value();
+        for (const host::db::KeptPair& p : k.pairs()) {
+            switch (p.code) {
+            case host::db::kKeptOwnHandle:
+                m_w.handle(k.dxfName() == "DIMSTYLE" ? 105 : 5, own);
+                break;
+            case host::db::kKeptExtDict: {
+                AcDbObjectId xd = obj->extensionDictionary();
+                if (isLive(xd)) {
+                    m_w.raw(102, "{ACAD_XDICTIONARY");
+                    m_w.handle(360, handleOf(xd));
+                    m_w.raw(102, "}");
+                }
+                break;
+            }
+            case host::db::kKeptOwner:
+                m_w.handle(330, entity ? m_blockHandle : handleOf(obj->ownerId()));
+                break;
+            case host::db::kKeptEntity:
+                if (entity)
+                    entityProps(entity, paper);
+                break;
+            case host::db::kKeptSubHandle:
+                m_w.handle(5, extraHandle());
+                break;
+            case host::db::kKeptSubOwner:
+                m_w.handle(330, own);
+                break;
+            default:
+                keptPair(m_w, p.code, p.value);
+                break;
+            }
+        }
+        return writeXData(obj);
+    }
+
+    // Pairs kept as read (header variables, classes), pointers checked as in writeKept.
+    void writeKeptPairs(TagWriter& w, const std::vector<std::pair<int, std::string>>& pairs)
+    {
+        for (const auto& [code, value] : pairs)
+            keptPair(w, code, value);
+    }
+
+    // One pair kept as read; a pointer to an object the file will not hold becomes null.
+    void keptPair(TagWriter& w, int code, const std::string& value)
+    {
+        std::uint64_t h = 0;
+        if (code >= kMinFileCode && code <= kMaxFileCode && host::rb::valueKind(code) == host::rb::ValueKind::Name)
+            w.handle(code, parseHandle(value, h) && isLiveHandle(h) ? h : 0);
+        else
+            w.raw(code, value);
+    }
+
+    bool isLiveHandle(std::uint64_t h)
+    {
+        if (h == 0)
+            return false;
+        AcDbObjectId id;
+        return m_db->getAcDbObjectId(id, false, AcDbHandle(h)) == Acad::eOk && isLive(id);
     }
 
     // The draw order as files keep it: each entity gets a sort handle, and entities are
@@ -1092,11 +1247,22 @@ private:
     std::vector<AcDbObject*> m_objects;
     std::unordered_map<Adesk::IntDbId, std::string> m_names;
     std::unordered_map<const AcRxClass*, Kind> m_kinds;
+    const AcRxClass* m_lastClass = nullptr;
+    Kind m_lastKind = Kind::Other;
     std::uint64_t m_blockHandle = 0;  // the block whose entities are being written
     std::uint64_t m_nextExtra = 1;
+    std::uint64_t m_seedOut = 1;  // the $HANDSEED written
 };
 
 }  // namespace
+
+Acad::ErrorStatus writeDrawing(AcDbDatabase* db, TagWriter::Sink sink, void* context)
+{
+    if (!db)
+        return Acad::eNullObjectPointer;
+    DrawingWriter w(db);
+    return w.run(sink, context);
+}
 
 Acad::ErrorStatus writeDrawing(AcDbDatabase* db, std::string& out)
 {

@@ -9,6 +9,8 @@
 // ("\nERROR: malfomed Xdata tag: %d") and never stops an operation with an error.
 #pragma once
 
+#include <unordered_map>
+
 #include <host/afx.h>
 #include <host/arx.h>
 
@@ -108,6 +110,8 @@ public:
     ArxDbgAppXdata& operator=(const ArxDbgAppXdata&) = delete;
 
 private:
+    // The first item under the tag at the top level (outside every brace group), found
+    // through the tag index; null when there is none.
     resbuf* findItemStart(int tag) const;
     resbuf* findItemEnd(resbuf* tagNode) const;
     void addTagNode(int tag);
@@ -126,8 +130,23 @@ private:
     void setGenericString(int tag, const wchar_t* value, int code);
     void setGenericPoint(int tag, const AcGePoint3d& value, int code);
 
+    // The tag index: one walk over the items finds where every tag's first item starts,
+    // so that a look-up of every tag costs one walk in all. Items appended at the end
+    // extend it (the walk goes on from where it stopped); removing or replacing items
+    // drops it, to be made again by the next look-up.
+    struct TagWalk {
+        int depth = 0;           // brace groups open at the end of the walk
+        bool valueNext = false;  // the last node walked was a tag: its value follows
+    };
+    void walkNode(resbuf* rb) const;
+    void indexAppended(resbuf* first) const;
+    void dropIndex() const;
+
     ArxDbgRbList m_xdata;     // the items
     resbuf* m_appNameNode;    // the 1001 node; owned; null until a name is set
+    mutable std::unordered_map<int, resbuf*> m_tagIndex;  // tag -> its tag node in m_xdata
+    mutable TagWalk m_walk;
+    mutable bool m_indexed = false;
 };
 
 class QZBASE_API ArxDbgAppXdataList {

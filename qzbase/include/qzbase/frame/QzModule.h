@@ -7,10 +7,14 @@
 
 #include "qzbase/frame/QzExport.h"
 
-// Called by the host's loader: reason 1 at process attach (the handle is kept), 0 at
-// detach. Always 1.
+// Called by the host's loader: reason 1 at process attach (the handle is kept and the
+// module attached as an extension module, so its resources are found by the handle), 0
+// at detach. Always 1.
 extern "C" QZBASE_API BOOL DllMain(HINSTANCE instance, DWORD reason, void* reserved);
 // The host's application messages (load, unload, ...); 0, the host's OK, for every one.
+// The unload message releases the module's singletons in their fixed order: message
+// board, message-output manager, point-offset manager, zoom singleton, version
+// registry, command log, configuration file, open-object registry, Ctrl+Alt filter.
 extern "C" QZBASE_API AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* appId);
 
 // Load: registers what the module holds between load and unload (the Ctrl+Alt filter).

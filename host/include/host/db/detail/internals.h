@@ -45,6 +45,11 @@ struct DatabaseImpl {
     double celtscale = 1.0, ltscale = 1.0, textsize = 2.5, pdsize = 0.0;
     Adesk::Int16 pdmode = 0;
     AcGePoint3d insbase, extmin{1e20, 1e20, 1e20}, extmax{-1e20, -1e20, -1e20};
+
+    // What a drawing file held that the host does not model, kept as read for the next
+    // save: header variables (each a 9 pair and its values) and the CLASSES section's
+    // records (each a "0 CLASS" pair and its pairs), as group codes and their text.
+    std::vector<std::pair<int, std::string>> keptHeader, keptClasses;
 };
 
 // Every object of db in handle order (placeholders skipped); fn may not add or remove
@@ -68,6 +73,9 @@ void setHandseed(AcDbDatabase* db, const AcDbHandle& seed);
 // their stubs (db's own; entities are never tables or dictionaries) as `nonEntities`, and
 // only those are looked at; without it every object of db is.
 void relinkStandardObjects(AcDbDatabase* db, const std::vector<const AcDbStub*>* nonEntities = nullptr);
+// The objects of a new drawing (tables and their standard records, the spaces, the
+// named-objects dictionary) added to a database that holds none.
+void buildDefaultObjects(AcDbDatabase* db);
 // Moves the whole contents of source into target and the other way round (objects,
 // handles, header values, file name), so a read can be built on the side and put in
 // place only when complete. Ids of target's old objects then name source's objects.

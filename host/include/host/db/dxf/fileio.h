@@ -3,9 +3,12 @@
 // of saving and the sharing modes of databases that read a file.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "host/db/errorstatus.h"
+
+class CFile;
 
 namespace host::dxf {
 
@@ -27,6 +30,12 @@ Acad::ErrorStatus readWholeFile(const wchar_t* path, std::string& bytes);
 // (or its backup) is open elsewhere and cannot be replaced; eFileSystemErr when the last
 // rename fails. On every failure the old file is left as it was.
 Acad::ErrorStatus writeWholeFile(const wchar_t* path, const std::string& bytes, bool keepBackup);
+
+// The same with the bytes written by `fill` into the temporary file as they are made (a
+// status of fill's other than eOk, or an exception of the file's, ends the save with the
+// old file as it was; fill's status is answered, eFileAccessErr for an exception).
+Acad::ErrorStatus writeFileThrough(const wchar_t* path, const std::function<Acad::ErrorStatus(CFile&)>& fill,
+                                   bool keepBackup);
 
 // The backup name of a path: its extension replaced by ".bak" (added when it has none).
 std::wstring backupPath(const std::wstring& path);

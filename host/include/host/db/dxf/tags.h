@@ -115,6 +115,21 @@ public:
     }
     void append(std::string_view s) { append(s.data(), s.size()); }
 
+    // Streams the text: from now on whenever the buffer fills, its bytes go to `sink`
+    // and the buffer starts again (buffer() and take() then hold only the rest). A sink
+    // answers false when it cannot take the bytes; the writer then drops what follows
+    // and sinkFailed() tells.
+    using Sink = bool (*)(void* context, const char* bytes, std::size_t n);
+    void setSink(Sink sink, void* context, std::size_t bufferBytes)
+    {
+        m_sink = sink;
+        m_sinkContext = context;
+        reserve(bufferBytes);
+    }
+    // Hands what is buffered to the sink; false when it (now or before) failed.
+    bool flush();
+    bool sinkFailed() const { return m_sinkFailed; }
+
 private:
     void codeLine(int code);
     void grow(std::size_t n);
@@ -122,6 +137,9 @@ private:
     std::string m_buf;       // written bytes, then spare room
     std::size_t m_size = 0;  // bytes written
     bool m_nonFinite = false;
+    Sink m_sink = nullptr;
+    void* m_sinkContext = nullptr;
+    bool m_sinkFailed = false;
 };
 
 // Upper-case hexadecimal without leading zeros ("0" for 0).
