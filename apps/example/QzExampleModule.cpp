@@ -4,9 +4,16 @@
 // QZEXAMPLE_COMMANDS) on the load message and removes it on the unload message.
 // QZEXAMPLE makes a line, a chain of three lines, a ray and three texts in the current
 // space, appends one more line to model space through CGUtilDb, notes the command in
-// the command log and reports on the command line.
+// the command log and reports on the command line. Then it asks the user where to put a
+// note (a point prompt) and writes it there, collects what the host prints while the
+// first line lists itself, hands the first line to the go-to facade and opens the
+// inspection dialogs, which the host then drives.
 #include <host/arx.h>
+#include <qzbase/drawing/QzGoTo.h>
+#include <qzbase/editor/QzPtInput.h>
 #include <qzbase/entity/CGUtilDb.h>
+#include <qzbase/frame/MyHostAppServices.h>
+#include <qzbase/frame/QzArxVersion.h>
 #include <qzbase/entity/QzEntCreate.h>
 #include <qzbase/frame/QzErrLog.h>
 #include <qzbase/frame/QzTrack.h>
@@ -20,6 +27,7 @@ void QzExampleCommand()
     int made = 0;
     AcDbObjectId id;
     made += QzFun::ent::CreateLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0), id);
+    const AcDbObjectId firstLine = id;
 
     AcGePoint3dArray chain;
     chain.append(AcGePoint3d(0, 10, 0));
@@ -46,19 +54,46 @@ void QzExampleCommand()
 
     QzCls::oth::CErrLog::Instance()->PrintCmdMsg(L"QZEXAMPLE");
     QzAcutPrintfPromp(L"\nQZEXAMPLE: %d entities made.", made);
+
+    // The interactive part: a point from the user for a note.
+    AcGePoint3d where;
+    if (QzFun::cad::QzAcedGetPoint(L"\n指定注释位置:", where) == RTNORM &&
+        QzFun::ent::CreateText(L"note", where, 2.0, 0.0, QZE::eAlignBottomLeft, id))
+        ++made;
+
+    // What the first line prints when it lists itself, captured instead of shown.
+    CString listing;
+    {
+        MyHostAppServices services;
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, firstLine, AcDb::kForRead) == Acad::eOk) {
+            entity->list();
+            entity->close();
+        }
+        listing = services.getOutput();
+    }
+    QzCls::oth::CErrLog::Instance()->PrintCmdMsg(listing);
+
+    // The inspection dialogs: the go-to dialog holds the first line.
+    QzCls::oth::CGoTo::Instance()->ShowMe(firstLine);
+    QzFun::oth::ShowGoDlg();
 }
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void*)
+// The host passes the module's instance handle as appId.
+extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message,
+                                                                                   void* appId)
 {
     switch (message) {
     case AcRx::kInitAppMsg:
+        QzFun::oth::QzArxVersion(static_cast<HINSTANCE>(appId), __DATE__, __TIME__);
         if (acedRegCmds->addCommand(kGroup, L"QZEXAMPLE", L"QZEXAMPLE", ACRX_CMD_MODAL, QzExampleCommand) !=
             Acad::eOk)
             return AcRx::kRetError;
         break;
     case AcRx::kUnloadAppMsg:
+        QzFun::oth::QzArxUnloadInfo(static_cast<HINSTANCE>(appId), __DATE__, __TIME__);
         acedRegCmds->removeGroup(kGroup);
         break;
     default:

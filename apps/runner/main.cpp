@@ -4,12 +4,15 @@
 //
 // It starts a host session, loads the library's shared object the way the host loads an
 // application module (process attach with the module's instance handle, then the load
-// message), loads the sibling module the same way (its acrxEntryPoint gets the load
-// message and registers its commands with the host), runs the named command (QZEXAMPLE
-// unless another is named) from the host's command stack, lists what the drawing holds
-// and where the command log went, then sends both modules the unload message. It saves
-// the drawing as a drawing file and says where. Without a module file it runs the example
-// module built beside it.
+// message with the module's handle as appId), loads the sibling module the same way (its
+// acrxEntryPoint gets the load message and registers its commands with the host), runs
+// the named command (QZEXAMPLE unless another is named) from the host's command stack
+// with a scripted answer for its point prompt, then plays a person at the go-to dialog
+// the command opened (a click on GO and Enter at the pause). It lists what the drawing
+// holds and where the command log went, saves the drawing as a drawing file, sends both
+// modules the unload message and detaches the library, and shows the command log and the
+// configuration file's report of loaded and unloaded modules. Without a module file it
+// runs the example module built beside it.
 //
 // The library is the one installed beside the runner (<prefix>/lib) when there is one,
 // else the one of the build tree the runner was built in. Its module file is
@@ -24,6 +27,9 @@
 #include <string>
 
 #include <host/arx.h>
+#include <host/sim/dialog.h>
+#include <host/sim/ed.h>
+#include <host/sim/ui.h>
 #include <host/sim/sim.h>
 #include <host/sim/win.h>
 
@@ -143,6 +149,44 @@ std::string LibraryFile()
     return QZ_LIBRARY_FILE;
 }
 
+// Prints a sandbox text file (ANSI code page) line by line under a heading.
+void ShowTextFile(const wchar_t* windowsPath, const char* heading)
+{
+    std::string bytes;
+    if (!host::sim::readFile(windowsPath, bytes)) {
+        std::printf("%s: %s (not written)\n", heading, Narrow(windowsPath).c_str());
+        return;
+    }
+    std::printf("%s: %s\n", heading, Narrow(windowsPath).c_str());
+    const int size = MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), size);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(L'\n', start);
+        if (end == std::wstring::npos)
+            end = text.size();
+        std::wstring line = text.substr(start, end - start);
+        while (!line.empty() && (line.back() == L'\r' || line.back() == L' '))
+            line.pop_back();
+        if (!line.empty())
+            std::printf("  | %s\n", Narrow(line).c_str());
+        start = end + 1;
+    }
+}
+
+// The go-to dialog among the top-level windows the host frame owns: captioned "定位显示",
+// with the GO button of the object id; null when the module opened none.
+HWND FindGoToDialog()
+{
+    HWND frame = acedGetAcadFrame()->m_hWnd;
+    for (HWND h = FindWindowExW(nullptr, nullptr, L"#32770", L"定位显示"); h != nullptr;
+         h = FindWindowExW(nullptr, h, L"#32770", L"定位显示"))
+        if (GetParent(h) == frame && GetDlgItem(h, 1002) != nullptr && GetDlgItem(h, 1011) == nullptr)
+            return h;
+    return nullptr;
+}
+
 std::wstring Widen(const char* text)
 {
     std::wstring out;
@@ -175,9 +219,15 @@ int main(int argc, char** argv)
     auto entryPoint = Symbol<EntryPointFn>(library, "acrxEntryPoint");
     if (!dllMain || !entryPoint)
         return 1;
+    std::printf("process attach %s (%s)\n", Narrow(kModuleFile).c_str(), libraryFile.c_str());
     dllMain(module, 1, nullptr);
-    entryPoint(AcRx::kInitAppMsg, nullptr);
-    std::printf("loaded %s (%s)\n", Narrow(kModuleFile).c_str(), libraryFile.c_str());
+    std::printf("  resource chain entries: %d, dialog library %s\n", host::sim::resourceChainLength(),
+                host::sim::acUiInitialised() ? "initialised" : "not initialised");
+    entryPoint(AcRx::kInitAppMsg, module);
+    std::printf("load message: %s, %s, window-message filters: %d\n",
+                host::sim::appLocked(module) ? "locked" : "unlocked",
+                host::sim::appMDIAware(module) ? "aware of several documents" : "one document only",
+                host::sim::filterCount());
 
     void* sibling = dlopen(moduleFile.c_str(), RTLD_NOW);
     if (!sibling) {
@@ -187,20 +237,39 @@ int main(int argc, char** argv)
     auto siblingEntry = Symbol<EntryPointFn>(sibling, "acrxEntryPoint");
     if (!siblingEntry)
         return 1;
-    siblingEntry(AcRx::kInitAppMsg, nullptr);
+    const HINSTANCE siblingModule = host::sim::registerModule(L"C:\\QzSoft\\bin\\QzExample18_x64.arx");
+    siblingEntry(AcRx::kInitAppMsg, siblingModule);
     std::printf("loaded %s\n", moduleFile.c_str());
     AcEdCommand* command = acedRegCmds->lookupGlobalCmd(commandName.c_str());
     if (!command || !command->functionAddr()) {
         std::fprintf(stderr, "qzrunner: the module registered no command %s\n", Narrow(commandName).c_str());
-        siblingEntry(AcRx::kUnloadAppMsg, nullptr);
-        entryPoint(AcRx::kUnloadAppMsg, nullptr);
+        siblingEntry(AcRx::kUnloadAppMsg, siblingModule);
+        entryPoint(AcRx::kUnloadAppMsg, module);
         dllMain(module, 0, nullptr);
         dlclose(sibling);
         return 1;
     }
     std::printf("running %s\n", Narrow(command->globalName()).c_str());
+    host::sim::inputPoint(20, 70);  // the answer of the command's point prompt
     command->functionAddr()();
 
+    // A person at the go-to dialog: GO on the object id it holds, Enter at the pause.
+    if (HWND goTo = FindGoToDialog()) {
+        std::printf("go-to dialog: object id %s, handle %s, %s\n",
+                    Narrow(host::sim::controlText(goTo, 1000)).c_str(),
+                    Narrow(host::sim::controlText(goTo, 1001)).c_str(), IsWindowVisible(goTo) ? "shown" : "hidden");
+        host::sim::inputEnter();
+        host::sim::clickControl(goTo, 1002);
+        std::string handOvers;
+        for (const std::wstring& step : host::sim::editorHandOvers())
+            handOvers += " " + Narrow(step);
+        std::printf("  GO clicked; editor hand-over:%s\n", handOvers.c_str());
+    }
+    for (std::wstring prompt : host::sim::shown(host::sim::Shown::Prompt)) {
+        while (!prompt.empty() && prompt.front() == L'\n')
+            prompt.erase(0, 1);
+        std::printf("prompt: %s\n", Narrow(prompt).c_str());
+    }
     std::printf("command line:%s\n", Narrow(host::sim::commandLine()).c_str());
     for (const std::wstring& alert : host::sim::shown(host::sim::Shown::Alert))
         std::printf("alert: %s\n", Narrow(alert).c_str());
@@ -223,10 +292,18 @@ int main(int argc, char** argv)
     if (saved == Acad::eOk)
         KeepCopy(drawing, "QzExample.dxf");
 
-    siblingEntry(AcRx::kUnloadAppMsg, nullptr);
-    entryPoint(AcRx::kUnloadAppMsg, nullptr);
+    siblingEntry(AcRx::kUnloadAppMsg, siblingModule);
+    std::printf("unload message\n");
+    entryPoint(AcRx::kUnloadAppMsg, module);
+    std::printf("  module windows left: %d, window-message filters: %d\n", host::sim::moduleWindowCount(),
+                host::sim::filterCount());
     dllMain(module, 0, nullptr);
+    std::printf("process detach: resource chain entries: %d\n", host::sim::resourceChainLength());
     dlclose(sibling);
+    ShowTextFile(log.c_str(), "command log");
+    const std::wstring config = std::wstring(kModuleFolder) + L"QzBaseConfig.ini";
+    ShowTextFile(config.c_str(), "configuration file");
+    KeepCopy(config.c_str(), "QzBaseConfig.ini");
     std::printf("unloaded\n");
     return 0;
 }

@@ -59,3 +59,6 @@
 #include "host/gi/acgi.h"
 #include "host/db/dbosnap.h"
 #include "host/ed/inputpoint.h"
+#include "host/rx/dynlink.h"
+#include "host/ui/dialog.h"
+#include "host/ui/acui.h"

@@ -586,6 +586,21 @@ std::wstring activeCommand()
 
 void setApplicationContext(bool applicationContext) { state().applicationContext = applicationContext; }
 
+namespace {
+// In the application context a drawing write needs a lock on the drawing's document.
+bool WriteAllowed(const AcDbDatabase* db)
+{
+    if (!state().applicationContext || db == nullptr)
+        return true;
+    AcApDocument* doc = acDocManager->document(db);
+    return doc == nullptr || !impl(doc).locks.empty();
+}
+const bool writeCheckSet = [] {
+    host::db::detail::writeCheck() = &WriteAllowed;
+    return true;
+}();
+}  // namespace
+
 HINSTANCE currentResourceHandle() { return currentResource(); }
 
 int resourceStackDepth() { return static_cast<int>(state().resources.size()); }

@@ -1,6 +1,7 @@
 // AcDbCircle and AcDbArc: circular curves in the plane of their normal.
 #include <cmath>
 
+#include "host/ap/dbapserv.h"
 #include "curvegeom.h"
 #include "dbimpl.h"
 #include "host/db/dbents.h"
@@ -98,7 +99,7 @@ void listLine(const wchar_t* format, double v)
 {
     CString s;
     s.Format(format, v);
-    host::sim::record(host::sim::Shown::CommandLine, s.GetString());
+    acdbHostApplicationServices()->displayString(s.GetString(), s.GetLength());
 }
 
 }  // namespace
@@ -247,7 +248,7 @@ void AcDbCircle::listFields() const
 {
     CString s;
     s.Format(L"  center point, X=%.4f  Y=%.4f  Z=%.4f\n", m_center.x, m_center.y, m_center.z);
-    host::sim::record(host::sim::Shown::CommandLine, s.GetString());
+    acdbHostApplicationServices()->displayString(s.GetString(), s.GetLength());
     listLine(L"  radius %.4f\n", m_radius);
 }
 
@@ -436,7 +437,7 @@ void AcDbArc::listFields() const
 {
     CString s;
     s.Format(L"  center point, X=%.4f  Y=%.4f  Z=%.4f\n", m_center.x, m_center.y, m_center.z);
-    host::sim::record(host::sim::Shown::CommandLine, s.GetString());
+    acdbHostApplicationServices()->displayString(s.GetString(), s.GetLength());
     listLine(L"  radius %.4f\n", m_radius);
     listLine(L"  start angle %.4f\n", m_start);
     listLine(L"  end angle %.4f\n", m_end);

@@ -1,6 +1,7 @@
 // Block references, attribute definitions and attributes.
 #include <cmath>
 
+#include "host/ap/dbapserv.h"
 #include "curvegeom.h"
 #include "dbimpl.h"
 #include "host/db/dbblkref.h"
@@ -284,7 +285,7 @@ void AcDbBlockReference::listFields() const
     CString s;
     s.Format(L"  Block Name: \"%s\"\n  at point, X=%.4f  Y=%.4f  Z=%.4f\n", block ? block->nameRef().GetString() : L"",
              m_position.x, m_position.y, m_position.z);
-    host::sim::record(host::sim::Shown::CommandLine, s.GetString());
+    acdbHostApplicationServices()->displayString(s.GetString(), s.GetLength());
 }
 
 // ---- AcDbAttributeDefinition -----------------------------------------------------------

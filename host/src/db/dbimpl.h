@@ -40,6 +40,12 @@ struct AcDbObjectAccess {
 
 namespace host::db::detail {
 
+// Asked before an object of the database is opened for write; false refuses the open
+// with eLockViolation. The document layer sets it: in the application context a write
+// needs a lock on the database's document.
+using WriteCheck = bool (*)(const AcDbDatabase* db);
+WriteCheck& writeCheck();
+
 // Lets host code read a closed object through its public getters for a moment, without
 // counting as an open that conflicts with anything.
 class InternalRead {

@@ -2,6 +2,7 @@
 // functions with their conflicts and injected faults.
 #include <string>
 
+#include "host/ap/dbapserv.h"
 #include "dbimpl.h"
 #include "host/rb/groupcode.h"
 #include "host/rb/resbuf.h"
@@ -204,7 +205,7 @@ void AcDbObject::list() const
     ACHAR h[20];
     handle().getIntoAsciiBuffer(h, 20);
     line.Format(L"\n%s  Handle = %s\n", isA() ? isA()->name() : L"?", h);
-    host::sim::record(host::sim::Shown::CommandLine, line.GetString());
+    acdbHostApplicationServices()->displayString(line.GetString(), line.GetLength());
 }
 
 // ---- opening ---------------------------------------------------------------------------
@@ -232,6 +233,8 @@ Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::Op
         ++AcDbObjectAccess::readers(o);
         break;
     case AcDb::kForWrite:
+        if (host::db::detail::writeCheck() != nullptr && !host::db::detail::writeCheck()(o->database()))
+            return Acad::eLockViolation;
         if (AcDbObjectAccess::writer(o))
             return Acad::eWasOpenForWrite;
         if (AcDbObjectAccess::readers(o) > 0)
@@ -246,6 +249,12 @@ Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::Op
     }
     obj = o;
     return Acad::eOk;
+}
+
+host::db::detail::WriteCheck& host::db::detail::writeCheck()
+{
+    static WriteCheck check = nullptr;
+    return check;
 }
 
 Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& ent, AcDbObjectId id, AcDb::OpenMode mode, bool openErased)

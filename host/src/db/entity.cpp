@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/ap/dbapserv.h"
 #include "dbimpl.h"
 #include "host/db/dbents.h"
 #include "host/db/dbmtext.h"
@@ -319,7 +320,7 @@ void AcDbEntity::list() const
     CString line;
     line.Format(L"  Layer: \"%s\"\n", name ? name : L"");
     acutDelString(name);
-    host::sim::record(host::sim::Shown::CommandLine, line.GetString());
+    acdbHostApplicationServices()->displayString(line.GetString(), line.GetLength());
     listFields();
 }
 

@@ -1,6 +1,7 @@
 // AcDbLine and AcDbRay: straight curves.
 #include <cmath>
 
+#include "host/ap/dbapserv.h"
 #include "curvegeom.h"
 #include "dbimpl.h"
 #include "host/db/dbents.h"
@@ -20,7 +21,7 @@ void listLine(const wchar_t* label, const AcGePoint3d& p)
 {
     CString s;
     s.Format(L"  %s X=%.4f  Y=%.4f  Z=%.4f\n", label, p.x, p.y, p.z);
-    host::sim::record(host::sim::Shown::CommandLine, s.GetString());
+    acdbHostApplicationServices()->displayString(s.GetString(), s.GetLength());
 }
 }  // namespace
 
@@ -196,7 +197,7 @@ void AcDbLine::listFields() const
     listLine(L"to point,  ", m_end);
     CString s;
     s.Format(L"  Length = %.4f\n", m_start.distanceTo(m_end));
-    host::sim::record(host::sim::Shown::CommandLine, s.GetString());
+    acdbHostApplicationServices()->displayString(s.GetString(), s.GetLength());
 }
 
 // ---- AcDbRay ---------------------------------------------------------------------------
@@ -311,7 +312,7 @@ void AcDbRay::listFields() const
     listLine(L"base point,", m_base);
     CString s;
     s.Format(L"  direction X=%.4f  Y=%.4f  Z=%.4f\n", m_dir.x, m_dir.y, m_dir.z);
-    host::sim::record(host::sim::Shown::CommandLine, s.GetString());
+    acdbHostApplicationServices()->displayString(s.GetString(), s.GetLength());
 }
 
 Acad::ErrorStatus AcDbLine::extend(bool extendStart, const AcGePoint3d& toPoint)

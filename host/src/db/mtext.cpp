@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "host/ap/dbapserv.h"
 #include "curvegeom.h"
 #include "dbimpl.h"
 #include "host/db/dbmtext.h"
@@ -241,5 +242,5 @@ void AcDbMText::listFields() const
     CString s;
     s.Format(L"  Contents: %s\n  Location: X=%.4f  Y=%.4f  Z=%.4f\n", m_contents.GetString(), m_location.x,
              m_location.y, m_location.z);
-    host::sim::record(host::sim::Shown::CommandLine, s.GetString());
+    acdbHostApplicationServices()->displayString(s.GetString(), s.GetLength());
 }

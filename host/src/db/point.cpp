@@ -1,4 +1,5 @@
 // AcDbPoint: a point entity.
+#include "host/ap/dbapserv.h"
 #include "dbimpl.h"
 #include "host/db/dbents.h"
 #include "host/rx/detail/define.h"
@@ -49,5 +50,5 @@ void AcDbPoint::listFields() const
 {
     CString s;
     s.Format(L"  at point, X=%.4f  Y=%.4f  Z=%.4f\n", m_position.x, m_position.y, m_position.z);
-    host::sim::record(host::sim::Shown::CommandLine, s.GetString());
+    acdbHostApplicationServices()->displayString(s.GetString(), s.GetLength());
 }

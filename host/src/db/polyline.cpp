@@ -3,6 +3,7 @@
 #include <vector>
 #include <limits>
 
+#include "host/ap/dbapserv.h"
 #include "curvegeom.h"
 #include "offset_trim.h"
 #include "dbimpl.h"
@@ -575,10 +576,10 @@ void AcDbPolyline::listFields() const
 {
     CString s;
     s.Format(L"  %s  Constant width %.4f\n", m_closed ? L"Closed" : L"Open", m_constWidth);
-    host::sim::record(host::sim::Shown::CommandLine, s.GetString());
+    acdbHostApplicationServices()->displayString(s.GetString(), s.GetLength());
     for (int i = 0; i < m_verts.length(); ++i) {
         s.Format(L"  at point  X=%.4f  Y=%.4f  bulge %.4f\n", m_verts[i].pt.x, m_verts[i].pt.y, m_verts[i].bulge);
-        host::sim::record(host::sim::Shown::CommandLine, s.GetString());
+        acdbHostApplicationServices()->displayString(s.GetString(), s.GetLength());
     }
 }
 

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cwchar>
 
+#include "host/ap/dbapserv.h"
 #include "curvegeom.h"
 #include "dbimpl.h"
 #include "host/db/dbents.h"
@@ -154,5 +155,5 @@ void AcDbText::listFields() const
 {
     CString s;
     s.Format(L"  text %s\n  height %.4f  rotation %.4f\n", m_text.GetString(), m_height, m_rotation);
-    host::sim::record(host::sim::Shown::CommandLine, s.GetString());
+    acdbHostApplicationServices()->displayString(s.GetString(), s.GetLength());
 }

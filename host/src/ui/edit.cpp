@@ -81,9 +81,11 @@ void replaceSelection(HWND h, const std::wstring& with)
     const int room = static_cast<int>(e.limit) - (length(w) - (b - a));
     if (room < static_cast<int>(insert.size()))
         insert.resize(static_cast<std::size_t>(std::max(0, room)));
+    const std::wstring before = w->text;
     replaceText(w, a, b, insert);
     e.selStart = e.selEnd = a + static_cast<int>(insert.size());
-    notifyChange(h);
+    if (w->text != before)
+        notifyChange(h);
 }
 
 void scrollCaretIntoView(HWND__* w)
@@ -107,14 +109,17 @@ bool editProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)
     const int n = length(w);
     result = 0;
     switch (msg) {
-    case WM_SETTEXT:
+    case WM_SETTEXT: {
+        const std::wstring before = w->text;
         w->text = lp != 0 ? reinterpret_cast<LPCWSTR>(lp) : L"";
         e.lineCount = 1 + countLineEnds(w->text, 0, w->text.size());
         e.selStart = e.selEnd = 0;
         e.firstVisibleLine = 0;
         result = TRUE;
-        notifyChange(h);
+        if (w->text != before)  // the same text again is no change
+            notifyChange(h);
         return true;
+    }
     case EM_SETSEL: {
         int a = static_cast<int>(static_cast<LONG_PTR>(wp)), b = static_cast<int>(lp);
         if (a == -1) {  // no selection: the caret stays where it is

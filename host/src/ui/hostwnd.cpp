@@ -227,6 +227,8 @@ bool pump(HWND target, UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (!IsWindow(m.hwnd))
         return false;
+    if (host::ui::preTranslate(m))
+        return false;
     l.suppressing = true;
     l.suppressed = m;
     SendMessageW(m.hwnd, m.message, m.wParam, m.lParam);

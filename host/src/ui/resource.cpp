@@ -61,6 +61,12 @@ void bindModuleResources(const void* module, HINSTANCE instance)
     resources().bound[module] = instance;
 }
 
+HINSTANCE boundInstance(const void* module)
+{
+    auto it = resources().bound.find(module);
+    return it != resources().bound.end() ? it->second : nullptr;
+}
+
 }  // namespace detail
 }  // namespace host::ui
 

@@ -28,6 +28,13 @@ struct EditState {
     UINT limit = 0x7FFFFFFE;
 };
 
+// The list box's state (windows of class "LISTBOX"): its lines and the selected one.
+struct ListState {
+    std::vector<std::wstring> lines;
+    int current = -1;
+    bool notify = false;  // LBS_NOTIFY: clicks are told to the parent
+};
+
 }  // namespace host::ui
 
 // A window. Owned by the window model from creation until it is destroyed.
@@ -48,6 +55,7 @@ struct HWND__ {
     CWnd* wnd = nullptr;                // the attached framework object
     std::unique_ptr<CWnd> temporary;    // FromHandle's object for a window without one
     std::unique_ptr<host::ui::EditState> edit;
+    std::unique_ptr<host::ui::ListState> list;
     std::vector<HWND> children;         // children and owned windows, in creation order
     unsigned long serial = 0;           // creation order
     int repaints = 0;
@@ -89,6 +97,14 @@ void destroyAllWindows();
 // The edit control's processing; answers handled.
 bool editProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
 void destroyMenuTree(HMENU m);
+// The processing of the dialog controls (dialog.cpp): "BUTTON" windows tell their parent
+// of a click, "LISTBOX" windows keep lines and a selection; answers handled.
+bool controlProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+// Called on creation of a window of a control class, to set up its state.
+void initControl(HWND__* w, const std::wstring& upperClass, DWORD style);
+// Offers a message of the loop to the framework windows from the target up to its
+// top-level window (PreTranslateMessage); true when one of them handled it.
+bool preTranslate(MSG& m);
 // A menu made from the items of a resource script; the caller owns it.
 HMENU buildMenu(const AFX_MENU_RESOURCE_ITEM* items);
 // The language of a module's menu resource; 0 when it holds no such menu.

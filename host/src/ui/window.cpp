@@ -151,6 +151,7 @@ HWND createWindow(const CREATESTRUCTW& csIn, CWnd* wnd, bool* made)
         w->edit = std::make_unique<EditState>();
         w->edit->readOnly = (cs.style & ES_READONLY) != 0;
     }
+    host::ui::initControl(w, classUpper, static_cast<DWORD>(cs.style));
     Windows& all = windows();
     w->serial = ++all.serial;
     all.live.insert(w);
@@ -313,6 +314,8 @@ LRESULT DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         return 0;
     LRESULT result = 0;
     if (w->edit && host::ui::editProc(hWnd, Msg, wParam, lParam, result))
+        return result;
+    if (host::ui::controlProc(hWnd, Msg, wParam, lParam, result))
         return result;
     switch (Msg) {
     case WM_SETTEXT:

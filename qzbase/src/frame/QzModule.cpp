@@ -14,14 +14,31 @@
 #include "qzbase/editor/QzEdGuardZoom.h"
 #include "qzbase/editor/QzPtInputOffset.h"
 #include "qzbase/editor/QzWinMsgFilter.h"
+#include "qzbase/drawing/QzGoTo.h"
+#include "qzbase/frame/AsdkDataManager.h"
 #include "qzbase/frame/MsgBoard.h"
 #include "qzbase/frame/QzDebugMsg.h"
 
 namespace {
+// The module's statics, in order of construction.
 HINSTANCE s_hInstance = nullptr;
-// The module's record as an extension module: its resources (the resource script)
-// belong to its instance handle once attached.
 AFX_EXTENSION_MODULE s_extensionModule = {FALSE, nullptr, nullptr};
+AsdkDataManager<CDocData> s_docDataManager;
+}  // namespace
+
+namespace QzFun::oth {
+AsdkDataManager<CDocData>& DocDataManager()
+{
+    return s_docDataManager;
+}
+}  // namespace QzFun::oth
+
+// Load: the snap class and the Ctrl+Alt filter; every other service starts on first use.
+void InitModuleServices()
+{
+    CAxisOsnapInfo::rxInit();
+    QzCls::cad::CCtrlAltMouse::Instance();
+}
 
 // Destroys the module-wide singletons that exist, in the fixed unload order. Each step
 // does nothing when its singleton was never made. The version registry goes before the
@@ -33,6 +50,11 @@ void ReleaseModuleServices()
     QzCls::oth::CManagerMsgOutType::Release();   // message-output manager
     CManagePtOffset::Release();                  // point-offset manager
     QzCls::cad::CZoomEByEnt::Release();          // zoom-to-entities singleton
+    CDlgGoTo::EndDlg();                          // go-to dialog
+    QzCls::oth::CGoTo::Release();                // go-to facade
+    ReleaseGoToArrDlg();                         // go-to-array dialog
+    CDlgEntInfo::EndDlg();                       // entity-information dialog
+    CCDialog_Delete::EndDlg();                   // delete dialog
     CManageArxVersion::Release();                // module version registry
     QzCls::oth::CErrLog::Release();              // command log
     CManageQZOsnap::Release();                   // axis-grid snap manager
@@ -43,7 +65,11 @@ void ReleaseModuleServices()
     QzCls::oth::CErrLog::Release();
     QzCls::cad::CCtrlAltMouse::Release();        // Ctrl+Alt filter, last
 }
-}  // namespace
+
+void UnloadModuleServices()
+{
+    ReleaseModuleServices();
+}
 
 namespace QzFun::oth {
 HINSTANCE GetModuleInstance()
@@ -66,24 +92,40 @@ CString ModuleFileName(HINSTANCE module)
 }
 }  // namespace QzFun::oth
 
-// Process attach keeps the instance handle; see QzModule.h.
+// Process attach keeps the instance handle, attaches the module as an extension module
+// (its resources join the framework's resource chain) and initialises the host's dialog
+// library; detach ends the extension module. See QzModule.h.
 extern "C" QZBASE_API BOOL DllMain(HINSTANCE instance, DWORD reason, void*)
 {
     if (reason == 1) {
         s_hInstance = instance;
-        AfxInitExtensionModule(s_extensionModule, instance);  // attached already: left alone
+        if (AfxInitExtensionModule(s_extensionModule, instance))
+            new CDynLinkLibrary(s_extensionModule);  // the framework owns it
+        InitAcUiDLL();
     } else if (reason == 0) {
-        AfxTermExtensionModule(s_extensionModule);
+        if (s_extensionModule.bInitialized)
+            AfxTermExtensionModule(s_extensionModule);
     }
     return 1;
 }
 
-// The unload message releases the module-wide singletons; see QzModule.h.
-extern "C" QZBASE_API AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void*)
+// Load: unlocked, aware of several documents, then the module services; unload: the
+// singletons in their order. See QzModule.h.
+extern "C" QZBASE_API AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* appId)
 {
-    if (message == AcRx::kInitAppMsg)
-        CAxisOsnapInfo::rxInit();  // the axis-grid snap's class, before any service
-    if (message == AcRx::kUnloadAppMsg)
-        ReleaseModuleServices();
+    switch (message) {
+    case AcRx::kInitAppMsg:
+        if (AcRxDynamicLinker* linker = acrxDynamicLinker) {
+            linker->unlockApplication(appId);
+            linker->registerAppMDIAware(appId);
+        }
+        InitModuleServices();
+        break;
+    case AcRx::kUnloadAppMsg:
+        UnloadModuleServices();
+        break;
+    default:
+        break;
+    }
     return AcRx::kRetOK;
 }

@@ -21,6 +21,11 @@ namespace {
 
 class MsgBoard : public QzLibTest {
 protected:
+    void SetUp() override
+    {
+        QzLibTest::SetUp();
+        ReleaseLoadTimeServices();
+    }
     static CDebugInfo Message(const wchar_t* text, QZE::eErrorLevel_T level = QZE::eHigh)
     {
         CDebugInfo info;

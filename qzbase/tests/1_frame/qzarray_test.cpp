@@ -39,7 +39,14 @@ private:
     int* m_deletions;
 };
 
-class GrowableArray : public QzLibTest {};
+class GrowableArray : public QzLibTest {
+protected:
+    void SetUp() override
+    {
+        QzLibTest::SetUp();
+        ReleaseLoadTimeServices();
+    }
+};
 
 }  // namespace
 

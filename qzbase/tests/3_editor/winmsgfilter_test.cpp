@@ -16,6 +16,12 @@ namespace {
 
 class WinMsgFilter : public QzLibTest {
 protected:
+    void SetUp() override
+    {
+        QzLibTest::SetUp();
+        ReleaseLoadTimeServices();
+    }
+protected:
     static HWND View() { return acedGetAcadDwgView()->m_hWnd; }
     static POINT ViewCentre() { return host::sim::centreOf(View()); }
     static POINT CommandLineCentre() { return host::sim::centreOf(acedGetAcadTextCmdLine()->m_hWnd); }

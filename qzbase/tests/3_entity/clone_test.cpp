@@ -14,6 +14,12 @@ namespace {
 
 class EntityClone : public QzLibTest {
 protected:
+    void SetUp() override
+    {
+        QzLibTest::SetUp();
+        ReleaseLoadTimeServices();
+    }
+protected:
     // A line appended to model space (closed); its id.
     static AcDbObjectId AddLine(double y)
     {

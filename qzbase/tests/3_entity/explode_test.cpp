@@ -58,6 +58,12 @@ struct Roads : CEntityAction {
 
 class BlockExplode : public QzLibTest {
 protected:
+    void SetUp() override
+    {
+        QzLibTest::SetUp();
+        ReleaseLoadTimeServices();
+    }
+protected:
     // A block of the given entities (appended in order) with its base point.
     static AcDbObjectId MakeBlock(const wchar_t* name, const AcGePoint3d& origin,
                                   const std::vector<AcDbEntity*>& entities)

@@ -5,6 +5,7 @@
 #include <host/sim/db.h>
 #include <host/sim/ed.h>
 #include <host/sim/win.h>
+#include <qzbase/editor/QzWinMsgFilter.h>
 #include <qzbase/frame/QzModule.h>
 
 
@@ -42,6 +43,11 @@ void QzLibTest::TearDown()
                       << m_expectedTracked << ":" << list;
     }
     tracker->Clear();
+}
+
+void QzLibTest::ReleaseLoadTimeServices()
+{
+    QzCls::cad::CCtrlAltMouse::Release();
 }
 
 AcDbDatabase* QzLibTest::Db()

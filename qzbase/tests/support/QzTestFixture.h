@@ -29,6 +29,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Releases what the module's load made (the Ctrl+Alt filter), for tests that count
+    // filters or tracked objects from zero.
+    static void ReleaseLoadTimeServices();
+
     // The test leaves `count` objects registered with the tracker on purpose.
     void ExpectTrackedAtEnd(int count) { m_expectedTracked = count; }
 

@@ -60,6 +60,10 @@ struct MenuResourceEntry {
 };
 // Binds the resources entered from the module to its instance handle.
 void bindModuleResources(const void* module, HINSTANCE instance);
+// The instance handle the module's resources are bound to; null when none.
+HINSTANCE boundInstance(const void* module);
+// Deletes the framework's resource-chain entries (CDynLinkLibrary) of the module.
+void releaseDynLinkLibraries(HMODULE module);
 }  // namespace host::ui::detail
 
 // The object of the shared object (or program) a source file is linked into.
@@ -101,6 +105,7 @@ inline BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hMod)
 // Detaches it: its resources are no longer found by its handle.
 inline void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL = FALSE)
 {
+    host::ui::detail::releaseDynLinkLibraries(state.hModule);
     if (state.bInitialized)
         host::ui::detail::bindModuleResources(&__dso_handle, nullptr);
     state.bInitialized = FALSE;

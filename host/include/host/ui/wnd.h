@@ -251,6 +251,10 @@ public:
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
     HICON GetIcon(BOOL bBigIcon) const;
 
+    // The message loop offers each message to the framework windows from its target up
+    // to the top-level window before it is dispatched; TRUE: handled, not dispatched.
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+
     // The window procedure of the framework: the message map, else DefWindowProc.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);

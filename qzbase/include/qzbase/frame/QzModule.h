@@ -17,6 +17,18 @@ extern "C" QZBASE_API BOOL DllMain(HINSTANCE instance, DWORD reason, void* reser
 // registry, command log, configuration file, open-object registry, Ctrl+Alt filter.
 extern "C" QZBASE_API AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* appId);
 
+// Load: registers what the module holds between load and unload (the Ctrl+Alt filter).
+QZBASE_API void InitModuleServices();
+// Unload: ReleaseModuleServices.
+QZBASE_API void UnloadModuleServices();
+// Destroys the module-wide singletons that exist in the fixed order: message window,
+// message-output manager, point-offset manager, zoom-to-entities singleton, go-to dialog,
+// go-to facade, go-to-array dialog, entity-information and delete dialogs, module
+// version registry, command log, axis-grid snap manager, configuration file, open-object
+// registry (the command log its report brings back is released after it), Ctrl+Alt
+// filter. Steps whose singleton does not exist do nothing.
+QZBASE_API void ReleaseModuleServices();
+
 namespace QzFun::oth {
 QZBASE_API HINSTANCE GetModuleInstance();
 }  // namespace QzFun::oth
