@@ -30,16 +30,11 @@ struct DocWindow {
     int top = 120;
 };
 
-struct Cursor {
-    bool placed = false;  // false: at the centre of the drawing window
-    int x = 0, y = 0;     // screen pixels
-};
 
 struct EditorState {
     View view;
     Ucs ucs;
     DocWindow window;
-    Cursor cursor;
     std::vector<View> previousViews;  // newest last, at most kPreviousViews
 };
 

@@ -2,6 +2,7 @@
 #include "editor_state.h"
 #include "host/ed/screen.h"
 #include "host/sim/ed.h"
+#include "host/win/input.h"
 
 namespace host::ui {
 // The drawing view of the window layer; null when the host shows no document.
@@ -15,29 +16,18 @@ HWND adsw_acadDocWnd()
     return host::ui::drawingViewHandle();
 }
 
-BOOL GetCursorPos(LPPOINT point)
+// The cursor itself is the Win32 layer's (GetCursorPos, SetCursorPos); until someone
+// places it in a session it stands at the centre of the drawing window.
+namespace {
+bool drawingWindowCentre(int& x, int& y)
 {
-    if (!point)
-        return FALSE;
     const auto& e = host::ed::editor();
-    if (e.cursor.placed) {
-        point->x = e.cursor.x;
-        point->y = e.cursor.y;
-    } else {
-        point->x = e.window.left + e.view.widthPx / 2;
-        point->y = e.window.top + e.view.heightPx / 2;
-    }
-    return TRUE;
+    x = e.window.left + e.view.widthPx / 2;
+    y = e.window.top + e.view.heightPx / 2;
+    return true;
 }
-
-BOOL SetCursorPos(int x, int y)
-{
-    auto& c = host::ed::editor().cursor;
-    c.placed = true;
-    c.x = x;
-    c.y = y;
-    return TRUE;
-}
+const bool cursorSourceSet = (host::win::setDefaultCursorSource(drawingWindowCentre), true);
+}  // namespace
 
 BOOL PtInRect(const RECT* rect, POINT point)
 {

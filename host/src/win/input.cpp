@@ -2,6 +2,7 @@
 // set by the simulation and read through the Win32 queries.
 #include "host/win/input.h"
 
+#include <atomic>
 #include <mutex>
 
 #include "host/ed/screen.h"  // POINT's layout only (a header-only type)
@@ -19,6 +20,7 @@ struct InputState {
     int screenHeight = kDefaultScreenHeight;
     int cursorX = 0;
     int cursorY = 0;
+    bool cursorPlaced = false;  // false: where the default source says (else 0, 0)
     bool down[kKeys] = {};
     bool pressedSinceQuery[kKeys] = {};  // for GetAsyncKeyState's low bit
     bool toggled[kKeys] = {};            // GetKeyState's low bit
@@ -108,6 +110,14 @@ void moveCursor(InputState& s, int x, int y)
     s.cursorY = clip(y, s.screenHeight);
 }
 
+void placeCursor(InputState& s, int x, int y)
+{
+    moveCursor(s, x, y);
+    s.cursorPlaced = true;
+}
+
+std::atomic<bool (*)(int&, int&)> g_defaultCursor{nullptr};
+
 }  // namespace
 
 BOOL GetCursorPos(tagPOINT* lpPoint)
@@ -115,15 +125,21 @@ BOOL GetCursorPos(tagPOINT* lpPoint)
     if (lpPoint == nullptr)
         return FALSE;
     std::lock_guard<std::mutex> g(lock());
-    lpPoint->x = state().cursorX;
-    lpPoint->y = state().cursorY;
+    InputState& s = state();
+    int x = s.cursorX, y = s.cursorY;
+    if (!s.cursorPlaced) {
+        if (auto source = g_defaultCursor.load())
+            source(x, y);
+    }
+    lpPoint->x = x;
+    lpPoint->y = y;
     return TRUE;
 }
 
 BOOL SetCursorPos(int X, int Y)
 {
     std::lock_guard<std::mutex> g(lock());
-    moveCursor(state(), X, Y);
+    placeCursor(state(), X, Y);
     return TRUE;
 }
 
@@ -167,6 +183,11 @@ HWND SetFocus(HWND hWnd)
 }
 
 namespace host::win {
+void setDefaultCursorSource(bool (*source)(int& x, int& y))
+{
+    g_defaultCursor.store(source);
+}
+
 void windowDestroyed(HWND hWnd)
 {
     std::lock_guard<std::mutex> g(lock());
@@ -177,7 +198,7 @@ void windowDestroyed(HWND hWnd)
 
 namespace host::sim {
 
-void setScreenSize(int width, int height)
+void setDisplaySize(int width, int height)
 {
     std::lock_guard<std::mutex> g(lock());
     InputState& s = state();
@@ -189,7 +210,7 @@ void setScreenSize(int width, int height)
 void setCursor(int x, int y)
 {
     std::lock_guard<std::mutex> g(lock());
-    moveCursor(state(), x, y);
+    placeCursor(state(), x, y);
 }
 
 void pressKey(int vKey)

@@ -53,7 +53,7 @@ TEST_F(Input, SimulatedCursorAndScreenSize)
 {
     host::sim::setCursor(300, 400);
     EXPECT_EQ(Cursor().x, 300);
-    host::sim::setScreenSize(200, 100);
+    host::sim::setDisplaySize(200, 100);
     const POINT p = Cursor();
     EXPECT_EQ(p.x, 199) << "a smaller screen pulls the cursor in";
     EXPECT_EQ(p.y, 99);
@@ -162,7 +162,7 @@ TEST_F(Input, FocusMovesAndIsLostWithItsWindow)
 
 TEST_F(Input, FreshSessionForgetsTheInputState)
 {
-    host::sim::setScreenSize(640, 480);
+    host::sim::setDisplaySize(640, 480);
     host::sim::setCursor(10, 20);
     host::sim::pressKey(VK_SHIFT);
     host::sim::pressKey(VK_CAPITAL);

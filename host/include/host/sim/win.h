@@ -90,7 +90,7 @@ HINSTANCE hostModule();
 // A fresh session: a 1920 x 1080 screen, the cursor at (0, 0), no key held, no toggle
 // on, no focus window.
 // The screen size in pixels (at least 1 x 1); the cursor is clipped into it.
-void setScreenSize(int width, int height);
+void setDisplaySize(int width, int height);
 // Moves the cursor to a screen pixel, clipped to the screen as SetCursorPos clips.
 void setCursor(int x, int y);
 // Presses a key or mouse button (virtual-key code) and holds it until released. A

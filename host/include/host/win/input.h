@@ -77,6 +77,10 @@ HWND GetFocus();
 HWND SetFocus(HWND hWnd);
 
 namespace host::win {
+// For the editor: where the cursor is while no one has placed it in this session (the
+// centre of the drawing window). The source fills x and y in screen pixels and answers
+// whether it did; without one the cursor starts at (0, 0).
+void setDefaultCursorSource(bool (*source)(int& x, int& y));
 // For the window layer: a window that is destroyed loses the keyboard focus.
 void windowDestroyed(HWND hWnd);
 }  // namespace host::win
