@@ -158,18 +158,9 @@ std::string LibraryFile()
     return QZ_LIBRARY_FILE;
 }
 
-// Prints a sandbox text file (ANSI code page) line by line under a heading.
-void ShowTextFile(const wchar_t* windowsPath, const char* heading)
+// Prints the text's lines that hold more than blanks, indented under a heading.
+void PrintLines(const std::wstring& text)
 {
-    std::string bytes;
-    if (!host::sim::readFile(windowsPath, bytes)) {
-        std::printf("%s: %s (not written)\n", heading, Narrow(windowsPath).c_str());
-        return;
-    }
-    std::printf("%s: %s\n", heading, Narrow(windowsPath).c_str());
-    const int size = MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), size);
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find(L'\n', start);
@@ -182,6 +173,21 @@ void ShowTextFile(const wchar_t* windowsPath, const char* heading)
             std::printf("  | %s\n", Narrow(line).c_str());
         start = end + 1;
     }
+}
+
+// Prints a sandbox text file (ANSI code page) line by line under a heading.
+void ShowTextFile(const wchar_t* windowsPath, const char* heading)
+{
+    std::string bytes;
+    if (!host::sim::readFile(windowsPath, bytes)) {
+        std::printf("%s: %s (not written)\n", heading, Narrow(windowsPath).c_str());
+        return;
+    }
+    std::printf("%s: %s\n", heading, Narrow(windowsPath).c_str());
+    const int size = MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), size);
+    PrintLines(text);
 }
 
 // The go-to dialog among the top-level windows the host frame owns: captioned "定位显示",
@@ -209,18 +215,7 @@ void ShowMsgBoardText()
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
     std::printf("message board: %s\n", IsWindowVisible(board) ? "shown" : "hidden");
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find(L'\n', start);
-        if (end == std::wstring::npos)
-            end = text.size();
-        std::wstring line = text.substr(start, end - start);
-        while (!line.empty() && (line.back() == L'\r' || line.back() == L' '))
-            line.pop_back();
-        if (!line.empty())
-            std::printf("  | %s\n", Narrow(line).c_str());
-        start = end + 1;
-    }
+    PrintLines(text);
 }
 
 std::wstring Widen(const char* text)
