@@ -17,7 +17,7 @@ cmake --build "$work/example" >/dev/null
   echo "package check: the example module did not run against the installed package" >&2
   exit 1
 }
-for expected in "($work/prefix/bin/../" "QZEXAMPLE: 9 entities made." "model space holds 10 entities" "unloaded"; do
+for expected in "($work/prefix/bin/../" "QZEXAMPLE: 9 entities made." "model space holds 11 entities" "unloaded"; do
   if ! grep -qF "$expected" "$work/run.log"; then
     cat "$work/run.log"
     echo "package check: the run did not show \"$expected\"" >&2

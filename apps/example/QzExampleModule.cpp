@@ -6,12 +6,17 @@
 // space, appends one more line to model space through CGUtilDb, notes the command in
 // the command log and reports on the command line. Then it asks the user where to put a
 // note (a point prompt) and writes it there, collects what the host prints while the
-// first line lists itself, hands the first line to the go-to facade and opens the
-// inspection dialogs, which the host then drives.
+// first line lists itself, and lets the user draw a polyline with the library's
+// interactive polyline command (picks, the arc key, Enter or a right click), keeping the
+// figure as one polyline. It posts a few levelled debug messages to the message board and
+// shows it, hands the first line to the go-to facade and opens the inspection dialogs,
+// which the host then drives.
 #include <host/arx.h>
+#include <qzbase/drawing/QzDrawPLine.h>
 #include <qzbase/drawing/QzGoTo.h>
 #include <qzbase/editor/QzPtInput.h>
 #include <qzbase/entity/CGUtilDb.h>
+#include <qzbase/frame/MsgBoard.h>
 #include <qzbase/frame/MyHostAppServices.h>
 #include <qzbase/frame/QzArxVersion.h>
 #include <qzbase/entity/QzEntCreate.h>
@@ -73,6 +78,22 @@ void QzExampleCommand()
         listing = services.getOutput();
     }
     QzCls::oth::CErrLog::Instance()->PrintCmdMsg(listing);
+
+    // A polyline drawn by the user: the segments shown while drawing go with the command
+    // object (erase flag 1); the figure stays as one polyline.
+    {
+        CDrawPLine pline(1);
+        if (pline.DoLxDraw() == 1 && pline.GetZxId(id, 0) == 1)
+            QzFun::oth::QzAcutPrintf_T(QZE::eMedium, L"QZEXAMPLE: polyline of %d vertices drawn.",
+                                       pline.numVerts());
+        else
+            QzFun::oth::QzAcutPrintf_T(QZE::eHigh, L"QZEXAMPLE: no polyline drawn.");
+    }
+
+    // The message board with what the command did.
+    QzFun::oth::QzAcutPrintf_T(QZE::eLow, L"QZEXAMPLE: %d entities made before the polyline.", made);
+    QzFun::oth::QzAcutPrintf_T(QZE::eUrgent, L"QZEXAMPLE: done.");
+    QzFun::oth::ShowMsgBoard();
 
     // The inspection dialogs: the go-to dialog holds the first line.
     QzCls::oth::CGoTo::Instance()->ShowMe(firstLine);

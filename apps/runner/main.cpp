@@ -7,11 +7,13 @@
 // message with the module's handle as appId), loads the sibling module the same way (its
 // acrxEntryPoint gets the load message and registers its commands with the host), runs
 // the named command (QZEXAMPLE unless another is named) from the host's command stack
-// with a scripted answer for its point prompt, then plays a person at the go-to dialog
+// with scripted answers for its point prompt and its polyline (two picks, the arc key,
+// the arc's middle and end, a right click to finish), then plays a person at the go-to dialog
 // the command opened (a click on GO and Enter at the pause). It lists what the drawing
 // holds and where the command log went, saves the drawing as a drawing file, sends both
 // modules the unload message and detaches the library, and shows the command log and the
-// configuration file's report of loaded and unloaded modules. Without a module file it
+// configuration file's report of loaded and unloaded modules. Before the unload it prints
+// the text of the message board the command filled and showed. Without a module file it
 // runs the example module built beside it.
 //
 // The library is the one installed beside the runner (<prefix>/lib) when there is one,
@@ -99,6 +101,13 @@ void ListModelSpace(AcDbDatabase* db)
             } else if (AcDbRay* ray = AcDbRay::cast(entity)) {
                 const AcGeVector3d d = ray->unitDir();
                 what = "from " + Point(ray->basePoint()) + " along " + Point(AcGePoint3d(d.x, d.y, d.z));
+            } else if (AcDbPolyline* pline = AcDbPolyline::cast(entity)) {
+                AcGePoint3d first, last;
+                pline->getPointAt(0, first);
+                pline->getPointAt(pline->numVerts() - 1, last);
+                char verts[64];
+                std::snprintf(verts, sizeof verts, "%u vertices, ", pline->numVerts());
+                what = verts + Point(first) + " .. " + Point(last) + (pline->isClosed() ? ", closed" : ", open");
             } else if (AcDbText* text = AcDbText::cast(entity)) {
                 char modes[96];
                 std::snprintf(modes, sizeof modes, " height %g, modes %d/%d", text->height(),
@@ -149,18 +158,9 @@ std::string LibraryFile()
     return QZ_LIBRARY_FILE;
 }
 
-// Prints a sandbox text file (ANSI code page) line by line under a heading.
-void ShowTextFile(const wchar_t* windowsPath, const char* heading)
+// Prints the text's lines that hold more than blanks, indented under a heading.
+void PrintLines(const std::wstring& text)
 {
-    std::string bytes;
-    if (!host::sim::readFile(windowsPath, bytes)) {
-        std::printf("%s: %s (not written)\n", heading, Narrow(windowsPath).c_str());
-        return;
-    }
-    std::printf("%s: %s\n", heading, Narrow(windowsPath).c_str());
-    const int size = MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), size);
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find(L'\n', start);
@@ -175,6 +175,21 @@ void ShowTextFile(const wchar_t* windowsPath, const char* heading)
     }
 }
 
+// Prints a sandbox text file (ANSI code page) line by line under a heading.
+void ShowTextFile(const wchar_t* windowsPath, const char* heading)
+{
+    std::string bytes;
+    if (!host::sim::readFile(windowsPath, bytes)) {
+        std::printf("%s: %s (not written)\n", heading, Narrow(windowsPath).c_str());
+        return;
+    }
+    std::printf("%s: %s\n", heading, Narrow(windowsPath).c_str());
+    const int size = MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), size);
+    PrintLines(text);
+}
+
 // The go-to dialog among the top-level windows the host frame owns: captioned "定位显示",
 // with the GO button of the object id; null when the module opened none.
 HWND FindGoToDialog()
@@ -185,6 +200,22 @@ HWND FindGoToDialog()
         if (GetParent(h) == frame && GetDlgItem(h, 1002) != nullptr && GetDlgItem(h, 1011) == nullptr)
             return h;
     return nullptr;
+}
+
+// The message board's text (its edit control, child 1000), read through the window
+// model, one line per message line; says so when the module showed no board.
+void ShowMsgBoardText()
+{
+    HWND board = FindWindowExW(nullptr, nullptr, nullptr, L"调试信息板");
+    HWND edit = board ? GetDlgItem(board, 1000) : nullptr;
+    if (!edit) {
+        std::printf("message board: none\n");
+        return;
+    }
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
+    std::printf("message board: %s\n", IsWindowVisible(board) ? "shown" : "hidden");
+    PrintLines(text);
 }
 
 std::wstring Widen(const char* text)
@@ -251,6 +282,13 @@ int main(int argc, char** argv)
     }
     std::printf("running %s\n", Narrow(command->globalName()).c_str());
     host::sim::inputPoint(20, 70);  // the answer of the command's point prompt
+    // The polyline: a start, a point, the arc key, the arc's middle and end, a right click.
+    host::sim::inputPoint(60, 0);
+    host::sim::inputPoint(80, 0);
+    host::sim::inputText(L"A");
+    host::sim::inputPoint(90, 10);
+    host::sim::inputPoint(80, 20);
+    host::sim::inputRightClick();
     command->functionAddr()();
 
     // A person at the go-to dialog: GO on the object id it holds, Enter at the pause.
@@ -291,6 +329,8 @@ int main(int argc, char** argv)
     KeepCopy(log.c_str(), "CMD.log");
     if (saved == Acad::eOk)
         KeepCopy(drawing, "QzExample.dxf");
+
+    ShowMsgBoardText();
 
     siblingEntry(AcRx::kUnloadAppMsg, siblingModule);
     std::printf("unload message\n");
