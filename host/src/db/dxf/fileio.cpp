@@ -85,9 +85,8 @@ bool exists(const std::wstring& path)
 
 }  // namespace
 
-Acad::ErrorStatus readWholeFile(const wchar_t* path, std::string& bytes)
+Acad::ErrorStatus openForRead(const wchar_t* path, CFile& file)
 {
-    bytes.clear();
     if (!path || !*path)
         return Acad::eFileNotFound;
     DWORD attrs = GetFileAttributesW(path);
@@ -95,10 +94,18 @@ Acad::ErrorStatus readWholeFile(const wchar_t* path, std::string& bytes)
         return Acad::eFileNotFound;
     if (attrs & FILE_ATTRIBUTE_DIRECTORY)
         return Acad::eFileAccessErr;
-    CFile f;
     CFileException ex;
-    if (!f.Open(path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary, &ex))
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary, &ex))
         return statusOfOpen(ex);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus readWholeFile(const wchar_t* path, std::string& bytes)
+{
+    bytes.clear();
+    CFile f;
+    if (Acad::ErrorStatus es = openForRead(path, f); es != Acad::eOk)
+        return es;
     try {
         ULONGLONG len = f.GetLength();
         if (len > (1ull << 31)) {

@@ -22,28 +22,10 @@ MappedFile::~MappedFile()
 
 Acad::ErrorStatus MappedFile::open(const wchar_t* path)
 {
-    if (!path || !*path)
-        return Acad::eFileNotFound;
-    DWORD attrs = GetFileAttributesW(path);
-    if (attrs == INVALID_FILE_ATTRIBUTES)
-        return Acad::eFileNotFound;
-    if (attrs & FILE_ATTRIBUTE_DIRECTORY)
-        return Acad::eFileAccessErr;
     // The framework's open applies the sharing rules and the host's file faults, and
     // holds the file against writers while it is mapped.
-    CFileException ex;
-    if (!m_file.Open(path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary, &ex)) {
-        switch (ex.m_cause) {
-        case CFileException::fileNotFound:
-        case CFileException::badPath:
-            return Acad::eFileNotFound;
-        case CFileException::sharingViolation:
-        case CFileException::lockViolation:
-            return Acad::eFileSharingViolation;
-        default:
-            return Acad::eFileAccessErr;
-        }
-    }
+    if (Acad::ErrorStatus es = openForRead(path, m_file); es != Acad::eOk)
+        return es;
     const std::string real = host::sim::realPath(path);
     int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st {};

@@ -18,6 +18,12 @@ constexpr int kShDenyWrite = 0x20;
 constexpr int kShDenyRead = 0x30;
 constexpr int kShDenyNone = 0x40;
 
+// Opens a drawing file for reading with the framework's sharing rules (readers may
+// share it, writers are held off) and the host's file faults. eFileNotFound for a null,
+// empty or missing path, eFileAccessErr for a folder or a refused open,
+// eFileSharingViolation when another holder refuses readers; the file stays closed then.
+Acad::ErrorStatus openForRead(const wchar_t* path, CFile& file);
+
 // Replaces `bytes` with the whole file. eFileNotFound when there is no such file;
 // eFileSharingViolation when another open of it denies reading; eFileAccessErr when it
 // exists but cannot be read (a folder, a refused open). `bytes` is left empty on failure.
